@@ -1,0 +1,71 @@
+#include "figure/Form1.h"
+#include "figure/Placement.h"
+#include "figure/Procedures.h"
+
+namespace {
+
+void placeCircleOutline(Form1& f)
+{
+    const FigureState& s = f.state;
+    f.Shape2.setTop(static_cast<float>(s.oy - s.radius));
+    f.Shape2.setLeft(static_cast<float>(s.ox - s.radius));
+    f.Shape2.setWidth(2 * s.radius);
+    f.Shape2.setHeight(2 * s.radius);
+}
+
+}  // namespace
+
+void LayoutFigure(Form1& f)
+{
+    FigureState& s = f.state;
+    f.gamen.clear();
+
+    const Point p = pointAt(s, s.angP, s.radius);
+    s.px = p.x;
+    s.py = p.y;
+    const Point a = pointAt(s, s.angA, s.radius);
+    s.ax = a.x;
+    s.ay = a.y;
+    const Point b = pointAt(s, s.angB, s.radius);
+    s.bx = b.x;
+    s.by = b.y;
+
+    f.Check5.setValue(0);
+    f.Check6.setValue(0);
+    f.Check8.setValue(0);
+
+    f.Shape4.setVisible(false);
+    f.Label2(0).setVisible(false);
+    placeMarker(f.Shape5, centreO(s));
+    placeMarker(f.Shape6(0), pointA(s));
+    placeMarker(f.Shape6(1), pointB(s));
+
+    f.Check7.setEnabled(false);
+    f.Check2(1).setEnabled(false);
+    f.Check2(0).setEnabled(false);
+
+    placeCircleOutline(f);
+    f.Shape3.setCorner(s.handleX, s.handleY);
+
+    placeLetter(f.Label2(1), s, s.angA, s.radius + kLetterGap);
+    placeLetter(f.Label2(2), s, s.angB, s.radius + kLetterGap);
+    placeLetter(f.Label2(4), s, s.angP + 180, s.radius + kLetterGap);
+    f.Label2(3).setCorner(static_cast<float>(s.ox - 53), static_cast<float>(s.oy - 20));
+
+    placeLine(f.Line1(2), pointP(s), pointC(s));
+
+    for (LineOverlay* straight : f.Line4)
+        parkLine(*straight, parking::straightLines);
+    for (int i : {0, 1, 3, 4})
+        f.Line1(i).setVisible(false);
+    // The diameter, its letter and the box "補助線" always agree.
+    f.Line1(2).setVisible(f.Check4.ticked());
+
+    for (LineOverlay* trace : f.Line5)
+        parkLine(*trace, parking::traces);
+    for (LabelOverlay* trace : f.Label3)
+        parkLabel(*trace, parking::traceLabelsAtLayout);
+
+    ReadoutFromAtoB(f);
+    DrawAngleMarks(f);
+}

@@ -1,0 +1,64 @@
+#include "app/StartUp.h"
+
+#include "app/Catalogue.h"
+
+#include "display/DisplayToggles.h"
+#include "figure/Form1.h"
+#include "figure/Procedures.h"
+#include "interact/PointerHandlers.h"
+#include "platform/Application.h"
+#include "tools/Grid.h"
+#include "tools/MemoPen.h"
+#include "tools/StraightLines.h"
+#include "tools/Traces.h"
+
+void Form1_Load(Form1& f)
+{
+    f.window.setCaption("円周角の定理　　 by Morvane");
+    // The window and the canvas measure in pixels throughout.
+    gridStartUp(f);
+    f.Label5(0).setVisible(false);
+    f.Label6(0).setVisible(false);
+    f.Label5(1).setVisible(false);
+    f.Label6(1).setVisible(false);
+    f.Line1(2).setVisible(false);
+    f.Label2(4).setVisible(false);
+    f.state.penColor = 12;
+    f.Option1(0).select();
+    f.Option2(0).select();
+    ResetFigure(f);
+}
+
+void Command1_Click(Form1& f) { ResetFigure(f); }
+
+void wireHandlers(Form1& f)
+{
+    f.Command1.onClick([&f] { Command1_Click(f); });
+    f.Command2.onClick([] { Application::end(); });
+    f.Command3.onClick([&f] { Command3_Click(f); });
+    f.Command4.onClick([&f] { Command4_Click(f); });
+    f.Command5.onClick([&f] { Command5_Click(f); });
+    f.Command7.onClick([&f](int i) { Command7_Click(f, i); });
+    f.Check1.onClick([&f](int i) { Check1_Click(f, i); });
+    f.Option1.onClick([&f](int i) { Option1_Click(f, i); });
+    f.Option2.onClick([&f](int i) { Option2_Click(f, i); });
+
+    f.Check2.onClick([&f](int i) { Check2_Click(f, i); });
+    f.Check4.onClick([&f] { Check4_Click(f); });
+    f.Check5.onClick([&f] { Check5_Click(f); });
+    f.Check6.onClick([&f] { Check6_Click(f); });
+    f.Check7.onClick([&f] { Check7_Click(f); });
+    f.Check8.onClick([&f] { Check8_Click(f); });
+
+    f.gamen.onPointerDown([&f](int button, float x, float y) { gamen_MouseDown(f, button, x, y); });
+    f.gamen.onPointerMove([&f](int button, float x, float y) { gamen_MouseMove(f, button, x, y); });
+    f.gamen.onPointerUp([&f](int button, float x, float y) { gamen_MouseUp(f, button, x, y); });
+}
+
+std::unique_ptr<Form1> openForm1(Window& window)
+{
+    std::unique_ptr<Form1> form = buildForm1(window);
+    wireHandlers(*form);
+    Form1_Load(*form);
+    return form;
+}

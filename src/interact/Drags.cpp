@@ -1,0 +1,104 @@
+#include "interact/Drags.h"
+
+#include <cmath>
+
+#include "figure/Form1.h"
+#include "figure/Placement.h"
+#include "figure/Procedures.h"
+
+namespace {
+
+constexpr float kMinRadius = 75, kMaxRadius = 275;
+
+void clearUnlessKept(Form1& f)
+{
+    if (!f.Check3.ticked())
+        f.gamen.clear();
+}
+
+void repaintMarks(Form1& f)
+{
+    ReadoutFromAtoB(f);
+    DrawAngleMarks(f);
+}
+
+bool markersOfAAndBShown(const Form1& f) { return !f.Check7.ticked() && !f.Check8.ticked(); }
+
+}  // namespace
+
+void dragP(Form1& f, double angle)
+{
+    FigureState& s = f.state;
+    s.angP = angle;
+    const Point p = pointAt(s, s.angP, s.radius);
+    s.px = p.x;
+    s.py = p.y;
+    placeLineStart(f.Line1(3), p);
+    placeLineStart(f.Line1(4), p);
+    placeLine(f.Line1(2), p, pointC(s));
+    placeLetter(f.Label2(0), s, s.angP, s.radius + kLetterGapP);
+    placeLetter(f.Label2(4), s, s.angP + 180, s.radius + kLetterGap);
+    clearUnlessKept(f);
+    if (f.Check6.ticked() && !f.Check7.ticked())
+        placeMarker(f.Shape4, p);
+    repaintMarks(f);
+}
+
+void dragA(Form1& f, double angle)
+{
+    FigureState& s = f.state;
+    const double old = s.angA;
+    if (old < 45 && angle > 315 && s.turnsA == 0)
+        s.turnsA = -1;
+    s.angA = angle;
+    if (s.turnsA == -1 && s.angA < s.angB)
+        s.turnsA = 0;
+    const Point a = pointAt(s, s.angA, s.radius);
+    s.ax = a.x;
+    s.ay = a.y;
+    placeLineEnd(f.Line1(0), a);
+    placeLineEnd(f.Line1(3), a);
+    placeLetter(f.Label2(1), s, s.angA, s.radius + kLetterGap);
+    clearUnlessKept(f);
+    if (markersOfAAndBShown(f))
+        placeMarker(f.Shape6(0), a);
+    repaintMarks(f);
+}
+
+void dragB(Form1& f, double angle)
+{
+    FigureState& s = f.state;
+    const double old = s.angB;
+    if (old < 45 && angle > 315)
+        s.turnsB = 0;
+    if (old > 315 && angle < 45)
+        s.turnsB = 1;
+    s.angB = angle;
+    if (s.turnsB == 1 && s.angB > s.angA)
+        s.turnsB = 0;
+    const double unwrapped = s.angB + 360 * s.turnsB;
+    if (unwrapped < s.angA - 360 || unwrapped > s.angA + 360)
+        s.turnsB = 0;
+    const Point b = pointAt(s, s.angB, s.radius);
+    s.bx = b.x;
+    s.by = b.y;
+    placeLineEnd(f.Line1(1), b);
+    placeLineEnd(f.Line1(4), b);
+    placeLetter(f.Label2(2), s, s.angB, s.radius + kLetterGap);
+    clearUnlessKept(f);
+    if (markersOfAAndBShown(f))
+        placeMarker(f.Shape6(1), b);
+    repaintMarks(f);
+}
+
+void dragHandle(Form1& f, float x)
+{
+    FigureState& s = f.state;
+    const double reach = x - s.ox;
+    if (!(kMinRadius < reach && reach < kMaxRadius))
+        return;
+    s.handleX = x;
+    s.radius = static_cast<float>(std::fabs(s.ox - s.handleX));
+    s.handleY = static_cast<float>(s.oy - s.radius);
+    LayoutFigure(f);
+}

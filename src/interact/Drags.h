@@ -1,0 +1,10 @@
+#pragma once
+
+struct Form1;
+
+// One movement of a drag in the figure mode, the pointer at `angle` degrees from O.
+void dragP(Form1& f, double angle);
+void dragA(Form1& f, double angle);
+void dragB(Form1& f, double angle);
+// One movement of the radius handle; only the pointer's x matters.
+void dragHandle(Form1& f, float x);

@@ -1,0 +1,67 @@
+#include "platform/Application.h"
+
+#include <dlfcn.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Asks the X server named by DISPLAY whether it answers, without linking against Xlib: the
+// xcb library that Qt's X11 platform loads is there whenever that platform can run at all.
+bool x11DisplayAnswers()
+{
+    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!xcb)
+        return false;
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
+    auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
+    auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
+    bool answers = false;
+    if (connect && hasError && disconnect) {
+        void* connection = connect(nullptr, nullptr);
+        answers = connection && hasError(connection) == 0;
+        if (connection)
+            disconnect(connection);
+    }
+    dlclose(xcb);
+    return answers;
+}
+
+bool named(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+}  // namespace
+
+bool Application::displayAvailable()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
+        return true;  // offscreen, wayland and the like: the toolkit finds its own way
+    return named("DISPLAY") && x11DisplayAnswers();
+}
+
+Application::Application(int& argc, char** argv)
+{
+    // Every movement of the pointer is handled in full: none may be merged away.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+    QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
+    // Point sizes are meant at 96 dots per inch, where the window's pixel layout was drawn up;
+    // a desktop that scales still scales the whole window on top of that.
+    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
+    app_ = std::make_unique<QApplication>(argc, argv);
+}
+
+Application::~Application() = default;
+
+int Application::run() { return QApplication::exec(); }
+
+void Application::end() { QCoreApplication::exit(0); }

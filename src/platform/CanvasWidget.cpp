@@ -1,0 +1,195 @@
+#include "platform/CanvasWidget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "platform/Fonts.h"
+
+namespace {
+
+int buttonCode(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
+        | (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+// Overlays keep fractional positions; they are drawn at whole pixels.
+int whole(float v)
+{
+    return static_cast<int>(std::lround(std::clamp(v, -1.0e6f, 1.0e6f)));
+}
+
+QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
+
+QRect enclosing(const RectF& r)
+{
+    if (r.empty())
+        return {};
+    const auto clampToInt = [](float v) { return std::clamp(v, -1.0e6f, 1.0e6f); };
+    const int left = static_cast<int>(std::floor(clampToInt(r.left)));
+    const int top = static_cast<int>(std::floor(clampToInt(r.top)));
+    const int right = static_cast<int>(std::ceil(clampToInt(r.right)));
+    const int bottom = static_cast<int>(std::ceil(clampToInt(r.bottom)));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+const QFont& cachedFont(const FontSpec& spec)
+{
+    struct Entry {
+        FontSpec spec;
+        QFont font;
+    };
+    static std::deque<Entry> cache;  // a deque keeps the returned references valid
+    for (const Entry& e : cache) {
+        if (e.spec.face == spec.face && e.spec.points == spec.points && e.spec.bold == spec.bold)
+            return e.font;
+    }
+    cache.push_back({spec, qtFont(spec)});
+    return cache.back().font;
+}
+
+void paintLine(QPainter& p, const LineOverlay& line)
+{
+    QPen pen(colourOf(line.colour()), line.width());
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(QPoint(whole(line.x1()), whole(line.y1())),
+               QPoint(whole(line.x2()), whole(line.y2())));
+}
+
+void paintShape(QPainter& p, const ShapeOverlay& shape)
+{
+    const ShapeOverlay::Style& style = shape.style();
+    const int left = whole(shape.left()), top = whole(shape.top());
+    const int width = whole(shape.width()), height = whole(shape.height());
+    if (width <= 0 || height <= 0)
+        return;
+    QPen pen(colourOf(style.border), style.borderWidth);
+    p.setPen(pen);
+    if (style.form == ShapeOverlay::Form::FilledSquare) {
+        p.setBrush(colourOf(style.fill));
+        p.drawRect(QRect(left, top, width - 1, height - 1));
+        return;
+    }
+    // The largest circle that fits the box, centred in it, its border inside the box.
+    const int diameter = std::min(width, height);
+    const qreal inset = style.borderWidth / 2.0;
+    const QRectF circle(left + (width - diameter) / 2.0 + inset - 0.5,
+                        top + (height - diameter) / 2.0 + inset - 0.5,
+                        diameter - 2 * inset, diameter - 2 * inset);
+    p.setBrush(style.form == ShapeOverlay::Form::FilledCircle ? QBrush(colourOf(style.fill))
+                                                               : QBrush(Qt::NoBrush));
+    p.drawEllipse(circle);
+}
+
+void paintLabel(QPainter& p, const LabelOverlay& label)
+{
+    const LabelOverlay::Style& style = label.style();
+    const QRectF box(whole(label.left()), whole(label.top()), label.size().width,
+                     label.size().height);
+    p.fillRect(box, colourOf(style.background));
+    p.setPen(colourOf(style.text));
+    p.setFont(cachedFont(style.font));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+               QString::fromStdString(label.caption()));
+}
+
+}  // namespace
+
+CanvasWidget::CanvasWidget(int width, int height)
+    : image_(width, height, QImage::Format_RGB32)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(border);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(width + 2 * border, height + 2 * border);
+}
+
+void CanvasWidget::invalidate(const QRect& canvasArea)
+{
+    const QRect area = canvasArea & image_.rect();
+    if (!area.isEmpty())
+        update(area.translated(contentsRect().topLeft()));
+}
+
+void CanvasWidget::insertOverlay(Overlay* overlay)
+{
+    const auto above = std::upper_bound(
+        overlays_.begin(), overlays_.end(), overlay,
+        [](const Overlay* a, const Overlay* b) { return a->depth() < b->depth(); });
+    overlays_.insert(above, overlay);
+    overlayMoved(RectF{}, overlay->bounds());
+}
+
+void CanvasWidget::overlayMoved(const RectF& before, const RectF& after)
+{
+    invalidate(enclosing(before));
+    invalidate(enclosing(after));
+}
+
+SizeF CanvasWidget::measureText(const FontSpec& font, const std::string& text)
+{
+    const QFontMetricsF metrics(cachedFont(font));
+    return {static_cast<float>(std::ceil(metrics.horizontalAdvance(QString::fromStdString(text)))),
+            static_cast<float>(std::ceil(metrics.height()))};
+}
+
+void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) const
+{
+    const QRect area = canvasArea & image_.rect();
+    painter.drawImage(area.topLeft(), image_, area);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const Overlay* overlay : overlays_) {
+        if (!overlay->visible() || !enclosing(overlay->bounds()).intersects(area))
+            continue;
+        switch (overlay->kind()) {
+        case Overlay::Kind::Line:
+            paintLine(painter, static_cast<const LineOverlay&>(*overlay));
+            break;
+        case Overlay::Kind::Shape:
+            paintShape(painter, static_cast<const ShapeOverlay&>(*overlay));
+            break;
+        case Overlay::Kind::Label:
+            paintLabel(painter, static_cast<const LabelOverlay&>(*overlay));
+            break;
+        }
+    }
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    painter.translate(inside.topLeft());
+    paintContents(painter, event->rect().translated(-inside.topLeft()));
+}
+
+void CanvasWidget::deliver(const Canvas::PointerHandler& handler, int button, QMouseEvent* event)
+{
+    if (!handler)
+        return;
+    const QPointF at = event->position() - QPointF(contentsRect().topLeft());
+    handler(button, static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* event)
+{
+    deliver(pressed, buttonCode(event->button()), event);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    deliver(moved, buttonCode(event->buttons()), event);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    deliver(released, buttonCode(event->button()), event);
+}

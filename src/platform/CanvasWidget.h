@@ -1,0 +1,41 @@
+#pragma once
+#include <QFrame>
+#include <QImage>
+#include <functional>
+#include <vector>
+
+#include "platform/Canvas.h"
+
+// The Qt side of the canvas: shows the image and the overlays, and reports pointer events.
+class CanvasWidget : public QFrame, public OverlayHost {
+public:
+    static constexpr int border = 2;
+
+    CanvasWidget(int width, int height);
+
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    // Marks an area of the drawing area, in canvas pixels, as needing a repaint.
+    void invalidate(const QRect& canvasArea);
+    void insertOverlay(Overlay* overlay);
+    // Paints the image and the overlays of `canvasArea` with the painter's origin at the
+    // drawing area's top-left; printing uses it as well as the screen.
+    void paintContents(QPainter& painter, const QRect& canvasArea) const;
+
+    Canvas::PointerHandler pressed, moved, released;
+
+    void overlayMoved(const RectF& before, const RectF& after) override;
+    SizeF measureText(const FontSpec& font, const std::string& text) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void deliver(const Canvas::PointerHandler& handler, int button, QMouseEvent* event);
+
+    QImage image_;
+    std::vector<Overlay*> overlays_;  // bottom first
+};

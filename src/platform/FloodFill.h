@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// A view of 32-bit pixels, row after row, `stride` pixels apart.
+struct PixelBuffer {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+};
+
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = -1;  // inclusive; right < left means nothing was painted
+    int bottom = -1;
+
+    bool empty() const { return right < left; }
+};
+
+// The 4-connected boundary fill: paints every pixel connected to the seed through pixels that
+// are not `boundary`. Qt has no flood fill, so this is a scanline fill with an explicit span
+// stack; its working memory is kept between calls so that a fill allocates nothing once warm.
+class FloodFill {
+public:
+    PixelRect fill(PixelBuffer image, int x, int y, std::uint32_t boundary, std::uint32_t colour);
+
+private:
+    struct Seed {
+        int x;
+        int y;
+    };
+    std::vector<std::uint8_t> visited_;
+    std::vector<Seed> seeds_;
+};

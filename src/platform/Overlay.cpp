@@ -1,0 +1,40 @@
+#include "platform/Overlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Overlay::setVisible(bool visible)
+{
+    if (visible == visible_)
+        return;
+    const RectF area = bounds();
+    visible_ = visible;
+    host_.overlayMoved(area, RectF{});
+}
+
+RectF LineOverlay::bounds() const
+{
+    // Room for the pen on every side, and for rounding to whole pixels.
+    const float margin = static_cast<float>(width_) / 2 + 2;
+    return {std::min(x1_, x2_) - margin, std::min(y1_, y2_) - margin,
+            std::max(x1_, x2_) + margin, std::max(y1_, y2_) + margin};
+}
+
+RectF ShapeOverlay::bounds() const
+{
+    const float margin = static_cast<float>(style_.borderWidth) + 2;
+    return {left_ - margin, top_ - margin, left_ + width_ + margin, top_ + height_ + margin};
+}
+
+void LabelOverlay::setCaption(const std::string& text)
+{
+    change([&] {
+        caption_ = text;
+        size_ = host().measureText(style_.font, caption_);
+    });
+}
+
+RectF LabelOverlay::bounds() const
+{
+    return {left_ - 1, top_ - 1, left_ + size_.width + 1, top_ + size_.height + 1};
+}

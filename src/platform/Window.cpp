@@ -1,0 +1,124 @@
+#include "platform/Window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "platform/CanvasWidget.h"
+#include "platform/Fonts.h"
+#include "platform/OptionGroup.h"
+
+namespace {
+
+void setColours(QWidget* widget, std::optional<Rgb> text, std::optional<Rgb> background)
+{
+    QPalette palette = widget->palette();
+    if (text) {
+        palette.setColor(QPalette::WindowText, QColor::fromRgb(*text));
+        palette.setColor(QPalette::ButtonText, QColor::fromRgb(*text));
+    }
+    if (background) {
+        palette.setColor(QPalette::Window, QColor::fromRgb(*background));
+        palette.setColor(QPalette::Button, QColor::fromRgb(*background));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+Qt::Alignment alignmentOf(Align align)
+{
+    switch (align) {
+    case Align::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+}  // namespace
+
+Window::Window(int width, int height, Rgb background)
+    : widget_(std::make_unique<QWidget>()), options_(std::make_unique<OptionGroup>())
+{
+    widget_->setFixedSize(width, height);
+    setColours(widget_.get(), std::nullopt, background);
+}
+
+Window::~Window()
+{
+    // The controls refer to widgets that the window's widget owns.
+    controls_.clear();
+    canvases_.clear();
+    widget_.reset();
+}
+
+void Window::setCaption(const std::string& caption)
+{
+    widget_->setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string Window::caption() const { return widget_->windowTitle().toStdString(); }
+
+QWidget* Window::place(QWidget* control, const ControlSpec& spec)
+{
+    control->setParent(widget_.get());
+    control->setGeometry(spec.place.left, spec.place.top, spec.place.width, spec.place.height);
+    control->setFont(qtFont(spec.font));
+    setColours(control, spec.text, spec.background);
+    control->show();
+    return control;
+}
+
+Canvas& Window::addCanvas(int left, int top, int width, int height, Rgb background)
+{
+    const int border = CanvasWidget::border;
+    auto& canvas = *canvases_.emplace_back(
+        std::make_unique<Canvas>(width - 2 * border, height - 2 * border, background));
+    canvas.widget().setParent(widget_.get());
+    canvas.widget().move(left, top);
+    canvas.widget().show();
+    return canvas;
+}
+
+Button& Window::addButton(const ControlSpec& spec)
+{
+    auto* button = new QPushButton(QString::fromStdString(spec.caption));
+    controls_.push_back(std::make_unique<Button>(place(button, spec)));
+    return static_cast<Button&>(*controls_.back());
+}
+
+CheckBox& Window::addCheckBox(const ControlSpec& spec)
+{
+    auto* box = new QCheckBox(QString::fromStdString(spec.caption));
+    controls_.push_back(std::make_unique<CheckBox>(place(box, spec)));
+    return static_cast<CheckBox&>(*controls_.back());
+}
+
+OptionButton& Window::addOption(const ControlSpec& spec)
+{
+    auto* option = new QRadioButton(QString::fromStdString(spec.caption));
+    controls_.push_back(std::make_unique<OptionButton>(place(option, spec), *options_));
+    return static_cast<OptionButton&>(*controls_.back());
+}
+
+Label& Window::addLabel(const ControlSpec& spec)
+{
+    auto* text = new QLabel;
+    text->setTextFormat(Qt::PlainText);
+    text->setAlignment(alignmentOf(spec.align));
+    place(text, spec);
+    text->lower();
+    auto label = std::make_unique<Label>(text, spec.align, spec.autoSize);
+    label->setCaption(spec.caption);
+    controls_.push_back(std::move(label));
+    return static_cast<Label&>(*controls_.back());
+}
+
+void Window::show() { widget_->show(); }
+
+QWidget& Window::widget() { return *widget_; }

@@ -1,0 +1,40 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+
+class QWidget;
+class OptionGroup;
+
+// The program's one window: a fixed client area holding controls at fixed places.
+class Window {
+public:
+    Window(int width, int height, Rgb background);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void setCaption(const std::string& caption);
+    std::string caption() const;
+
+    Canvas& addCanvas(int left, int top, int width, int height, Rgb background);
+    Button& addButton(const ControlSpec& spec);
+    CheckBox& addCheckBox(const ControlSpec& spec);
+    OptionButton& addOption(const ControlSpec& spec);
+    // Labels lie beneath the other controls.
+    Label& addLabel(const ControlSpec& spec);
+
+    void show();
+    QWidget& widget();
+
+private:
+    QWidget* place(QWidget* control, const ControlSpec& spec);
+
+    std::unique_ptr<QWidget> widget_;
+    std::unique_ptr<OptionGroup> options_;
+    std::deque<std::unique_ptr<Control>> controls_;
+    std::deque<std::unique_ptr<Canvas>> canvases_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "figure/FigureState.h"
+#include "figure/Geometry.h"
+
+// Where and in which colours the angle marks of one figure are painted.
+struct AngleMarkPlan {
+    bool pOutsideArc = false;  // P strictly outside the counterclockwise arc from A to B
+    double bisectorO = 0;      // degrees; the seeds at O lie along it or its opposite
+    double bisectorP = 0;      // degrees; the seed at P lies along it or its opposite
+    int colourO = 0;           // boundary and wedge colour at O
+    int bandColour = 0;
+    int colourP = 0;           // boundary and wedge colour at P
+    int seedOX = 0, seedOY = 0;
+    int seedPX = 0, seedPY = 0;
+    bool pOnChordEnd = false;  // P lies on A or on B: there is no angle at P to paint
+};
+
+AngleMarkPlan planAngleMarks(const FigureState& s);
+
+// A straight line through `through` in the direction of the chord to `towards`, long enough to
+// cross the whole 30-pixel disc around `through` and short enough to stay near it.
+struct Segment {
+    Point from;
+    Point to;
+};
+Segment constructionLine(Point through, Point towards);
