@@ -1,0 +1,75 @@
+# Shared steps of the end-to-end tests: the real program under the test's own X server,
+# driven with xdotool and checked by screenshots. Source it; positions are window pixels.
+set -eu
+
+E2E_TMP=$(mktemp -d)
+E2E_XVFB_PID=""
+E2E_APP_PID=""
+CANVAS_X=18  # the canvas's drawing area in the window: its place plus its border
+CANVAS_Y=58
+
+e2e_cleanup() {
+    [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
+    [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts an X server of its own on a free display number.
+e2e_start_display() {
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp 3>"$E2E_TMP/display" \
+        >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$E2E_TMP/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
+    DISPLAY=":$(cat "$E2E_TMP/display")"
+    export DISPLAY
+}
+
+# Starts the program and waits for its window; sets WIN and the window's place WX, WY.
+e2e_start_app() {
+    "$@" >"$E2E_TMP/app.log" 2>&1 &
+    E2E_APP_PID=$!
+    WIN=$(timeout 20 xdotool search --sync --name "円周角の定理" | head -n 1) \
+        || fail "no window captioned 円周角の定理"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$WIN")"
+    WX=$X
+    WY=$Y
+}
+
+# Pointer actions at window pixels; the canvas variants take canvas pixels.
+e2e_click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; sleep 0.2; }
+e2e_canvas_drag() {
+    xdotool mousemove --sync $((WX + CANVAS_X + $1)) $((WY + CANVAS_Y + $2)) mousedown 1
+    steps=${5:-10}
+    for i in $(seq "$steps"); do
+        x=$(( $1 + ($3 - $1) * i / steps ))
+        y=$(( $2 + ($4 - $2) * i / steps ))
+        xdotool mousemove --sync $((WX + CANVAS_X + x)) $((WY + CANVAS_Y + y))
+    done
+    xdotool mouseup 1
+    sleep 0.3
+}
+
+e2e_shot() { import -window root "$1"; }
+
+# The colour of a window pixel in a screenshot, as RRGGBB.
+e2e_pixel() {
+    convert "$1" -format "%[hex:p{$((WX + $2)),$((WY + $3))}]" info: | cut -c1-6
+}
+e2e_canvas_pixel() { e2e_pixel "$1" $((CANVAS_X + $2)) $((CANVAS_Y + $3)); }
+
+# How many pixels of `colour` lie in a box of the canvas: left top width height.
+e2e_canvas_count() {
+    convert "$1" -crop "$4x$5+$((WX + CANVAS_X + $2))+$((WY + CANVAS_Y + $3))" +repage \
+        -fill black +opaque "#$6" -fill white -opaque "#$6" -format "%[fx:round(mean*w*h)]" info:
+}
