@@ -1,6 +1,7 @@
 #include "figure/Form1.h"
 #include "figure/Procedures.h"
 #include "tools/Grid.h"
+#include "tools/PressInProgress.h"
 
 void ResetFigure(Form1& f)
 {
@@ -16,6 +17,8 @@ void ResetFigure(Form1& f)
     f.Command3.setBold(false);
     f.Command5.setBold(false);
 
+    // A press held on the canvas while the reset came by keyboard ends here too.
+    endPressInProgress(f);
     s.memoMode = 0;
     s.lineMode = 0;
     s.lineSlot = 0;
