@@ -41,7 +41,15 @@ struct Canvas::Impl {
         painter.setBrush(Qt::NoBrush);
         drawWith(painter);
         const qreal margin = drawWidth / 2.0 + 1;
-        widget.invalidate(enclosing(area.adjusted(-margin, -margin, margin, margin)));
+        inked(enclosing(area.adjusted(-margin, -margin, margin, margin)));
+    }
+
+    // Marks pixels of the image as drawn on since the last clear, and as needing a repaint.
+    void inked(const QRect& area)
+    {
+        const QRect onImage = area & widget.image().rect();
+        inkedArea |= onImage;
+        widget.invalidate(onImage);
     }
 
     CanvasWidget widget;
@@ -49,6 +57,9 @@ struct Canvas::Impl {
     int drawWidth = 1;
     bool fillSolid = false;
     int fillColour = 0;
+    // Everything outside this rectangle still has the background colour, so a clear only
+    // needs to paint it.
+    QRect inkedArea;
     FloodFill filler;
     std::deque<LineOverlay> lines;
     std::deque<ShapeOverlay> shapes;
@@ -67,8 +78,17 @@ int Canvas::height() const { return impl_->widget.image().height(); }
 
 void Canvas::clear()
 {
-    impl_->widget.image().fill(impl_->background);
-    impl_->widget.invalidate(impl_->widget.image().rect());
+    const QRect area = impl_->inkedArea;
+    if (area.isEmpty())
+        return;
+    QImage& image = impl_->widget.image();
+    const int width = area.width();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left();
+        std::fill(row, row + width, impl_->background);
+    }
+    impl_->widget.invalidate(area);
+    impl_->inkedArea = QRect();
 }
 
 void Canvas::line(float x1, float y1, float x2, float y2, int colour)
@@ -103,8 +123,7 @@ void Canvas::floodFill(int x, int y, int boundary)
         impl_->filler.fill(buffer, x, y, 0xFF000000u | paletteColour(boundary),
                            0xFF000000u | paletteColour(impl_->fillColour));
     if (!painted.empty())
-        impl_->widget.invalidate(QRect(QPoint(painted.left, painted.top),
-                                       QPoint(painted.right, painted.bottom)));
+        impl_->inked(QRect(QPoint(painted.left, painted.top), QPoint(painted.right, painted.bottom)));
 }
 
 Rgb Canvas::pixel(int x, int y) const
