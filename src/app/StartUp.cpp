@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/Accessibility.h"
 #include "app/Catalogue.h"
 
 #include "display/DisplayToggles.h"
@@ -58,6 +59,7 @@ void wireHandlers(Form1& f)
 std::unique_ptr<Form1> openForm1(Window& window)
 {
     std::unique_ptr<Form1> form = buildForm1(window);
+    prepareAccessibility(*form);
     wireHandlers(*form);
     Form1_Load(*form);
     return form;

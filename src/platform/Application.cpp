@@ -2,9 +2,12 @@
 
 #include <dlfcn.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/OptionAccessible.h"
 
 namespace {
 
@@ -58,6 +61,7 @@ Application::Application(int& argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     app_ = std::make_unique<QApplication>(argc, argv);
+    QAccessible::installFactory(optionButtonAccessible);
 }
 
 Application::~Application() = default;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "platform/AccessibleText.h"
 #include "platform/CanvasWidget.h"
 
 namespace {
@@ -160,6 +161,16 @@ LabelOverlay& Canvas::addLabel(int depth, const LabelOverlay::Style& style)
     LabelOverlay& label = impl_->labels.emplace_back(impl_->widget, depth, style);
     impl_->widget.insertOverlay(&label);
     return label;
+}
+
+void Canvas::setAccessibleName(const std::string& name)
+{
+    ::setAccessibleName(impl_->widget, QString::fromStdString(name));
+}
+
+void Canvas::setAccessibleDescription(const std::string& description)
+{
+    ::setAccessibleDescription(impl_->widget, QString::fromStdString(description));
 }
 
 void Canvas::onPointerDown(PointerHandler handler) { impl_->widget.pressed = std::move(handler); }

@@ -45,6 +45,11 @@ public:
     ShapeOverlay& addShape(int depth, const ShapeOverlay::Style& style);
     LabelOverlay& addLabel(int depth, const LabelOverlay::Style& style);
 
+    // What a screen reader announces for the canvas, and the longer text it reads on request;
+    // a change of either is announced.
+    void setAccessibleName(const std::string& name);
+    void setAccessibleDescription(const std::string& description);
+
     void onPointerDown(PointerHandler handler);
     void onPointerMove(PointerHandler handler);
     void onPointerUp(PointerHandler handler);

@@ -6,12 +6,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/AccessibleText.h"
 #include "platform/OptionGroup.h"
 
 void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
 bool Control::enabled() const { return widget_->isEnabled(); }
 void Control::setVisible(bool visible) { widget_->setVisible(visible); }
 bool Control::visible() const { return !widget_->isHidden(); }
+
+void Control::setAccessibleName(const std::string& name)
+{
+    ::setAccessibleName(*widget_, QString::fromStdString(name));
+}
 
 std::string Control::caption() const
 {

@@ -36,6 +36,8 @@ public:
     void setVisible(bool visible);
     bool visible() const;
     std::string caption() const;
+    // What a screen reader announces for the control; its caption unless set.
+    void setAccessibleName(const std::string& name);
 
     QWidget& widget() const { return *widget_; }
 

@@ -119,6 +119,12 @@ Label& Window::addLabel(const ControlSpec& spec)
     return static_cast<Label&>(*controls_.back());
 }
 
+void Window::setTabOrder(const std::vector<Control*>& order)
+{
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(&order[i - 1]->widget(), &order[i]->widget());
+}
+
 void Window::show() { widget_->show(); }
 
 QWidget& Window::widget() { return *widget_; }

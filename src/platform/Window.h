@@ -2,6 +2,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -26,6 +27,9 @@ public:
     OptionButton& addOption(const ControlSpec& spec);
     // Labels lie beneath the other controls.
     Label& addLabel(const ControlSpec& spec);
+
+    // The order in which Tab moves the keyboard focus through the controls.
+    void setTabOrder(const std::vector<Control*>& order);
 
     void show();
     QWidget& widget();

@@ -1,0 +1,7 @@
+#pragma once
+
+struct Form1;
+
+// Keyboard and screen-reader access: Tab walks the controls as the eye reads the window (the
+// top row left to right, then the right-hand column downwards), and the canvas has a name.
+void prepareAccessibility(Form1& f);

@@ -1,0 +1,184 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "desktop/ShownWindow.h"
+#include "platform/CanvasWidget.h"
+
+namespace {
+
+std::string accessible(QWidget& widget, QAccessible::Text text)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
+    return face ? face->text(text).toStdString() : "(none)";
+}
+
+// A control as a person sees it: its caption and its place on the window.
+std::string where(const QWidget* widget)
+{
+    if (!widget)
+        return "(nothing)";
+    return accessible(*const_cast<QWidget*>(widget), QAccessible::Name) + " at "
+        + std::to_string(widget->x()) + "," + std::to_string(widget->y());
+}
+
+// Every push button, check box and option button in the order the eye reads the window: the
+// top row left to right, the wide pen row before the narrow one, then the right-hand column.
+const std::vector<std::string> kReadingOrder = {
+    "初期画面 at 152,8", "印刷 at 256,16", "直線 at 344,8",
+    "赤 at 408,8", "緑 at 448,8", "青 at 488,8", "黒 at 528,8",
+    "1 at 408,24", "2 at 440,24", "3 at 472,24", "4 at 504,24", "5 at 536,24",
+    "メモ at 584,8",
+    "赤 at 680,8", "緑 at 720,8", "青 at 760,8", "消しゴム at 800,8",
+    "赤 at 680,24", "緑 at 720,24", "青 at 760,24", "消しゴム at 800,24",
+    "方眼 at 928,8",
+    "点Ｐ at 912,64", "∠ＡＰＢ at 912,96", "円周角 at 912,128", "∠ＡＯＢ at 912,208",
+    "中心角 at 912,248", "弧ＡＢ at 912,328", "跡を残す at 912,400", "跡を消す at 912,464",
+    "補助線 at 912,528", "nonClear at 920,600", "終了 at 912,656",
+};
+
+class AccessibilityTest : public ShownWindowTest {
+protected:
+    // Start-up disables the pen and line colours and the boxes that depend on "点Ｐ".
+    void enableEveryControl()
+    {
+        for (OptionButton* option : f.Option1)
+            option->setEnabled(true);
+        for (OptionButton* option : f.Option2)
+            option->setEnabled(true);
+        f.Check7.setEnabled(true);
+        for (CheckBox* box : f.Check2)
+            box->setEnabled(true);
+    }
+
+    std::vector<std::string> walk(Qt::Key key, std::size_t steps)
+    {
+        std::vector<std::string> visited = {where(QApplication::focusWidget())};
+        for (std::size_t i = 1; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited.push_back(where(QApplication::focusWidget()));
+        }
+        return visited;
+    }
+};
+
+TEST_F(AccessibilityTest, TabWalksEveryControlInReadingOrderAndWrapsAround)
+{
+    enableEveryControl();
+    f.Command1.widget().setFocus(Qt::TabFocusReason);
+    std::vector<std::string> forward = walk(Qt::Key_Tab, kReadingOrder.size() + 1);
+    EXPECT_EQ(forward.back(), kReadingOrder.front());
+    forward.pop_back();
+    EXPECT_EQ(forward, kReadingOrder);
+}
+
+TEST_F(AccessibilityTest, ShiftTabWalksBackwards)
+{
+    enableEveryControl();
+    f.Command2.widget().setFocus(Qt::BacktabFocusReason);
+    const std::vector<std::string> backward = walk(Qt::Key_Backtab, kReadingOrder.size());
+    EXPECT_EQ(backward, std::vector<std::string>(kReadingOrder.rbegin(), kReadingOrder.rend()));
+}
+
+TEST_F(AccessibilityTest, TabSkipsDisabledControls)
+{
+    // At start-up the colour options are off until a mode asks for them.
+    f.Command3.widget().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f.Command3.widget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Command4.widget());
+}
+
+TEST_F(AccessibilityTest, SpaceActsOnTheFocusedControl)
+{
+    struct Case {
+        const char* name;
+        Control& control;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"check box ticks and runs its handler", f.Check6,
+         [&] { return f.Check6.ticked() && f.Shape4.visible(); }},
+        {"push button clicks", f.Command3, [&] { return s.memoMode == 1 && f.Command3.bold(); }},
+        {"option button selects", f.Option1(5), [&] { return f.Option1(5).selected(); }},
+        {"check box unticks again", f.Check6,
+         [&] { return !f.Check6.ticked() && !f.Shape4.visible(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.control.widget().setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), &c.control.widget());
+        QTest::keyClick(&c.control.widget(), Qt::Key_Space);
+        EXPECT_TRUE(c.done());
+    }
+}
+
+TEST_F(AccessibilityTest, ControlsAreAnnouncedByTheirCaptionsAndKinds)
+{
+    std::vector<std::pair<Control*, QAccessible::Role>> controls = {
+        {&f.Command1, QAccessible::Button}, {&f.Command6, QAccessible::Button},
+        {&f.Command2, QAccessible::Button}, {&f.Check6, QAccessible::CheckBox},
+        {&f.Check3, QAccessible::CheckBox}, {&f.Check2(1), QAccessible::CheckBox},
+        {&f.Option1(3), QAccessible::RadioButton}, {&f.Option2(2), QAccessible::RadioButton},
+    };
+    for (auto [control, role] : controls) {
+        SCOPED_TRACE(control->caption());
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&control->widget());
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->text(QAccessible::Name).toStdString(), control->caption());
+        EXPECT_EQ(face->role(), role);
+    }
+}
+
+TEST_F(AccessibilityTest, OptionButtonsTellWhetherTheyAreSelectedAndCanBeSelected)
+{
+    QAccessibleInterface* red = QAccessible::queryAccessibleInterface(&f.Option2(0).widget());
+    QAccessibleInterface* blue = QAccessible::queryAccessibleInterface(&f.Option2(2).widget());
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_TRUE(red->state().checkable);
+    EXPECT_TRUE(red->state().checked);
+    EXPECT_FALSE(blue->state().checked);
+
+    // Disabled until the straight-line mode, the press action does nothing, like the pointer.
+    QAccessibleActionInterface* press = blue->actionInterface();
+    ASSERT_NE(press, nullptr);
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(f.Option2(2).selected());
+
+    f.Command5.click();
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(blue->state().checked);
+    EXPECT_FALSE(red->state().checked);
+    EXPECT_EQ(s.lineColor, 9);
+}
+
+TEST_F(AccessibilityTest, ReadoutsAreAnnouncedWithTheDegreeSign)
+{
+    EXPECT_EQ(accessible(f.Label5(0).widget(), QAccessible::Name), "100°");
+    EXPECT_EQ(accessible(f.Label5(1).widget(), QAccessible::Name), "50°");
+
+    drag(616, 486, 603.31f, 500.23f);  // B to 315.5 degrees
+    EXPECT_EQ(f.Label5(0).caption(), "95");
+    EXPECT_EQ(accessible(f.Label5(0).widget(), QAccessible::Name), "95°");
+    EXPECT_EQ(accessible(f.Label5(1).widget(), QAccessible::Name), "47.5°");
+}
+
+// Qt hands change events to a screen reader only while one is listening, which the offscreen
+// platform never reports; what a screen reader reads after a change is checked instead.
+TEST_F(AccessibilityTest, CanvasTellsTheCurrentReadouts)
+{
+    QWidget& canvas = f.gamen.widget();
+    EXPECT_EQ(accessible(canvas, QAccessible::Name), "円と点Ａ、Ｂ、Ｐの図");
+    EXPECT_EQ(accessible(canvas, QAccessible::Description), "中心角 100°、円周角 50°");
+
+    drag(233, 486, 425 - 250 * 0.8660f, 325 + 250 * 0.5f);  // A to 210 degrees
+    EXPECT_EQ(accessible(canvas, QAccessible::Description), "中心角 110°、円周角 55°");
+
+    drag(616, 486, 603.31f, 500.23f);  // B to 315.5 degrees
+    EXPECT_EQ(accessible(canvas, QAccessible::Description), "中心角 105°、円周角 52.5°");
+}
+
+}  // namespace
