@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "figure/Procedures.h"
+#include "render/CircleFigure.h"
+#include "support/Fixture.h"
+
+namespace {
+
+constexpr double kTurn = 2 * M_PI;
+constexpr Rgb kWhite = 0xFFFFFF, kBlack = 0x000000, kGrey = 0x808080, kBlue = 0x0000FF,
+              kRed = 0xFF0000;
+// Pixels this close to the edge of a region may go either way.
+constexpr double kMargin = 1.5;
+
+double direction(double dx, double dy) { return std::atan2(-dy, dx); }
+double counterclockwise(double from, double to) { return std::fmod(to - from + 2 * kTurn, kTurn); }
+
+double toSegment(Point q, Point a, Point b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(q.x - a.x - t * dx, q.y - a.y - t * dy);
+}
+
+// The part of a ring (a disc when `inner` is 0) between two directions, counterclockwise.
+struct Sector {
+    Point centre;
+    double inner, outer;
+    double start, span;  // screen radians
+    Rgb colour;
+
+    Point along(double angle, double r) const
+    {
+        return {centre.x + r * std::cos(angle), centre.y - r * std::sin(angle)};
+    }
+    bool holdsDirection(double angle) const { return counterclockwise(start, angle) < span; }
+    bool contains(Point q) const
+    {
+        const double r = std::hypot(q.x - centre.x, q.y - centre.y);
+        return inner < r && r < outer && holdsDirection(direction(q.x - centre.x, q.y - centre.y));
+    }
+    double toArc(Point q, double radius) const
+    {
+        const double r = std::hypot(q.x - centre.x, q.y - centre.y);
+        if (holdsDirection(direction(q.x - centre.x, q.y - centre.y)))
+            return std::fabs(r - radius);
+        const Point a = along(start, radius), b = along(start + span, radius);
+        return std::min(std::hypot(q.x - a.x, q.y - a.y), std::hypot(q.x - b.x, q.y - b.y));
+    }
+    double toEdge(Point q) const
+    {
+        double d = std::min(toArc(q, outer), std::min(toSegment(q, along(start, inner), along(start, outer)),
+                                                      toSegment(q, along(start + span, inner),
+                                                                along(start + span, outer))));
+        if (inner > 0)
+            d = std::min(d, toArc(q, inner));
+        return d;
+    }
+};
+
+Sector around(Point centre, double inner, double outer, Point from, Point to, Rgb colour)
+{
+    const double start = direction(from.x - centre.x, from.y - centre.y);
+    const double span = counterclockwise(start, direction(to.x - centre.x, to.y - centre.y));
+    return {centre, inner, outer, start, span, colour};
+}
+
+// The angle APB: the narrower of the two ways from ray PA to ray PB.
+Sector angleAtP(const FigureState& s, Rgb colour)
+{
+    Sector wedge = around(pointP(s), 0, 30, pointA(s), pointB(s), colour);
+    if (wedge.span > M_PI)
+        wedge = around(pointP(s), 0, 30, pointB(s), pointA(s), colour);
+    return wedge;
+}
+
+enum Paints { atO = 1, band = 2, atP = 4 };
+
+struct Painting {
+    std::string name;
+    double angP, angA, angB, turnsB;
+    int boxes;         // which of the check boxes are ticked, as Paints: 8, 5 and 7
+    int paints;        // which regions are expected filled
+    bool arcFromA;     // the sector at O runs counterclockwise from A to B, else from B to A
+    Rgb colourO, colourBand, colourP;
+    std::string readout;
+    void (*adjust)(FigureState&) = nullptr;
+};
+
+void PrintTo(const Painting& c, std::ostream* os) { *os << c.name; }
+
+const int kAll = atO | band | atP;
+
+const Painting kPaintings[] = {
+    {"StartUpCentralAngle", 110, 220, 320, 0, atO, atO, true, kBlue, kRed, kRed, "100"},
+    {"StartUpInscribedAngle", 110, 220, 320, 0, atP, atP, true, kBlue, kRed, kRed, "100"},
+    {"StartUpArc", 110, 220, 320, 0, band, band, true, kBlue, kRed, kRed, "100"},
+    {"StartUpAll", 110, 220, 320, 0, kAll, kAll, true, kBlue, kRed, kRed, "100"},
+    {"StartUpNone", 110, 220, 320, 0, 0, 0, true, kBlue, kRed, kRed, "100"},
+    {"PBetweenAAndB", 270, 220, 320, 0, kAll, kAll, false, kGrey, kBlack, kBlack, "260"},
+    {"PBetweenAAndBNone", 270, 220, 320, 0, 0, 0, false, kGrey, kBlack, kBlack, "260"},
+    {"AAfterB", 100, 320, 220, 0, kAll, kAll, false, kGrey, kBlack, kBlack, "100"},
+    {"BTurnedOnPastZero", 110, 220, 10, 1, kAll, kAll, true, kBlue, kRed, kRed, "150"},
+    {"ChordPANearlyFlat", 340, 200, 300, 0, atP | atO, atP | atO, true, kBlue, kRed, kRed, "100"},
+    {"ChordPAFlat", 340, 200, 300, 0, atP | atO, atP | atO, true, kBlue, kRed, kRed, "100",
+     [](FigureState& s) { s.py = s.ay; }},
+    {"POnA", 220, 220, 320, 0, atP | atO, atO, false, kGrey, kBlack, kBlack, "260"},
+};
+
+class Paintings : public WindowTest, public ::testing::WithParamInterface<Painting> {
+protected:
+    void paint(const Painting& c)
+    {
+        setAngles(s, c.angP, c.angA, c.angB, 0, c.turnsB);
+        if (c.adjust)
+            c.adjust(s);
+        f.Check8.setValue(c.boxes & atO ? 1 : 0);
+        f.Check5.setValue(c.boxes & band ? 1 : 0);
+        f.Check7.setValue(c.boxes & atP ? 1 : 0);
+        f.gamen.clear();
+        DrawAngleMarks(f);
+    }
+
+    std::vector<Sector> expectedRegions(const Painting& c) const
+    {
+        const Point from = c.arcFromA ? pointA(s) : pointB(s);
+        const Point to = c.arcFromA ? pointB(s) : pointA(s);
+        std::vector<Sector> regions;
+        if (c.paints & atO)
+            regions.push_back(around(centreO(s), 0, 30, from, to, c.colourO));
+        if (c.paints & band)
+            regions.push_back(around(centreO(s), s.radius - 8, s.radius - 1, from, to, c.colourBand));
+        if (c.paints & atP)
+            regions.push_back(angleAtP(s, c.colourP));
+        return regions;
+    }
+
+    // Inside a region its colour, away from every region white; nothing else anywhere.
+    std::string mismatches(const std::vector<Sector>& regions) const
+    {
+        std::ostringstream report;
+        int count = 0;
+        for (int y = 0; y < f.gamen.height(); ++y) {
+            for (int x = 0; x < f.gamen.width(); ++x) {
+                const Point q{double(x), double(y)};
+                const Rgb colour = pixel(x, y);
+                Rgb expected = kWhite;
+                bool nearAnEdge = false;
+                bool allowed = colour == kWhite;
+                for (const Sector& region : regions) {
+                    allowed = allowed || colour == region.colour;
+                    nearAnEdge = nearAnEdge || region.toEdge(q) <= kMargin;
+                    if (region.contains(q))
+                        expected = region.colour;
+                }
+                if (allowed && (nearAnEdge || colour == expected))
+                    continue;
+                if (++count <= 8)
+                    report << std::hex << "(" << std::dec << x << "," << y << ") is " << std::hex
+                           << colour << "; ";
+            }
+        }
+        if (count)
+            report << std::dec << count << " pixels wrong";
+        return report.str();
+    }
+};
+
+TEST_P(Paintings, FillExactlyTheRegionsOfTheTickedBoxes)
+{
+    const Painting& c = GetParam();
+    paint(c);
+    const std::vector<Sector> regions = expectedRegions(c);
+    EXPECT_EQ(mismatches(regions), "");
+    for (const Sector& region : regions)
+        EXPECT_GT(countColour(region.colour), 0);
+    EXPECT_EQ(f.Label5(0).caption(), c.readout);
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, Paintings, ::testing::ValuesIn(kPaintings),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(WindowTest, StartUpLeavesTheImageWhite)
+{
+    EXPECT_EQ(countColour(kWhite), f.gamen.width() * f.gamen.height());
+}
+
+// The seed at P for P at 270 between A and B lies above P, inside the black wedge.
+TEST_F(WindowTest, TheWedgeAtPHoldsItsSeed)
+{
+    setAngles(s, 270, 220, 320);
+    f.Check7.setValue(1);
+    f.gamen.clear();
+    DrawAngleMarks(f);
+    EXPECT_EQ(pixel(424, 555), kBlack);
+    EXPECT_EQ(pixel(425, 335), kWhite);
+}
+
+}  // namespace
