@@ -142,6 +142,9 @@ SizeF CanvasWidget::measureText(const FontSpec& font, const std::string& text)
 void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) const
 {
     const QRect area = canvasArea & image_.rect();
+    // On a scaled desktop each image pixel becomes a block of device pixels, never a blend:
+    // what was drawn and filled keeps its exact colours and edges.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(area.topLeft(), image_, area);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Overlay* overlay : overlays_) {

@@ -7,6 +7,9 @@ E2E_XVFB_PID=""
 E2E_APP_PID=""
 CANVAS_X=18  # the canvas's drawing area in the window: its place plus its border
 CANVAS_Y=58
+# The desktop's scale factor given to the program as QT_SCALE_FACTOR (a whole number): each
+# window pixel is this many screen pixels wide and high. Positions stay in window pixels.
+E2E_SCALE=${E2E_SCALE:-1}
 
 e2e_cleanup() {
     [ -n "$E2E_APP_PID" ] && kill "$E2E_APP_PID" 2>/dev/null || true
@@ -47,14 +50,19 @@ e2e_start_app() {
 }
 
 # Pointer actions at window pixels; the canvas variants take canvas pixels.
-e2e_click() { xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1; sleep 0.2; }
+e2e_click() {
+    xdotool mousemove --sync $((WX + $1 * E2E_SCALE)) $((WY + $2 * E2E_SCALE)) click 1
+    sleep 0.2
+}
 e2e_canvas_drag() {
-    xdotool mousemove --sync $((WX + CANVAS_X + $1)) $((WY + CANVAS_Y + $2)) mousedown 1
+    xdotool mousemove --sync $((WX + (CANVAS_X + $1) * E2E_SCALE)) \
+        $((WY + (CANVAS_Y + $2) * E2E_SCALE)) mousedown 1
     steps=${5:-10}
     for i in $(seq "$steps"); do
         x=$(( $1 + ($3 - $1) * i / steps ))
         y=$(( $2 + ($4 - $2) * i / steps ))
-        xdotool mousemove --sync $((WX + CANVAS_X + x)) $((WY + CANVAS_Y + y))
+        xdotool mousemove --sync $((WX + (CANVAS_X + x) * E2E_SCALE)) \
+            $((WY + (CANVAS_Y + y) * E2E_SCALE))
     done
     xdotool mouseup 1
     sleep 0.3
@@ -64,12 +72,15 @@ e2e_shot() { import -window root "$1"; }
 
 # The colour of a window pixel in a screenshot, as RRGGBB.
 e2e_pixel() {
-    convert "$1" -format "%[hex:p{$((WX + $2)),$((WY + $3))}]" info: | cut -c1-6
+    convert "$1" -format "%[hex:p{$((WX + $2 * E2E_SCALE)),$((WY + $3 * E2E_SCALE))}]" info: \
+        | cut -c1-6
 }
 e2e_canvas_pixel() { e2e_pixel "$1" $((CANVAS_X + $2)) $((CANVAS_Y + $3)); }
 
-# How many pixels of `colour` lie in a box of the canvas: left top width height.
+# How many screen pixels of `colour` lie in a box of the canvas: left top width height.
 e2e_canvas_count() {
-    convert "$1" -crop "$4x$5+$((WX + CANVAS_X + $2))+$((WY + CANVAS_Y + $3))" +repage \
+    s=$E2E_SCALE
+    box="$(($4 * s))x$(($5 * s))+$((WX + (CANVAS_X + $2) * s))+$((WY + (CANVAS_Y + $3) * s))"
+    convert "$1" -crop "$box" +repage \
         -fill black +opaque "#$6" -fill white -opaque "#$6" -format "%[fx:round(mean*w*h)]" info:
 }
