@@ -49,6 +49,18 @@ e2e_start_app() {
     WY=$Y
 }
 
+# Waits for the program to end by itself, and sets E2E_APP_STATUS to its exit status.
+e2e_wait_exit() {
+    for _ in $(seq 50); do
+        kill -0 "$E2E_APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$E2E_APP_PID" 2>/dev/null && fail "the program did not end"
+    E2E_APP_STATUS=0
+    wait "$E2E_APP_PID" || E2E_APP_STATUS=$?
+    E2E_APP_PID=""
+}
+
 # Pointer actions at window pixels; the canvas variants take canvas pixels.
 e2e_click() {
     xdotool mousemove --sync $((WX + $1 * E2E_SCALE)) $((WY + $2 * E2E_SCALE)) click 1

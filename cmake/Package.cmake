@@ -1,0 +1,22 @@
+# `make package`: a Debian package of what cmake/Install.cmake installs, under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME enshukaku)
+set(CPACK_PACKAGE_CONTACT "Enshukaku developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "classroom demonstration of the inscribed angle theorem")
+set(CPACK_PACKAGE_DESCRIPTION
+    "One window shows a circle with centre O and three points on it, A, B and P. Dragging the
+points paints the central angle AOB and the inscribed angle APB as coloured wedges with their
+sizes in degrees: the inscribed angle always reads half the central one. Traces, a memo pen,
+straight lines, a grid and printing help to explain it in a lesson.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The libraries the program links come from the shared-library scan; Qt's X11 platform plugin
+# and the Japanese faces are loaded at run time, where no scan sees them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-ipafont-gothic | fonts-noto-cjk, fonts-ipafont-mincho | fonts-noto-cjk")
+
+include(CPack)

@@ -1,0 +1,30 @@
+#!/bin/sh
+# The Debian package made by `make package`: section education, dependencies from the
+# shared-library scan, and installed into a scratch root the program opens its window.
+. "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/installed.sh"
+
+set -- "$1"/enshukaku_*.deb
+[ "$#" -eq 1 ] && [ -f "$1" ] || fail "not exactly one package: $*"
+deb=$1
+
+[ "$(dpkg-deb --field "$deb" Section)" = "education" ] || fail "section is not education"
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-ipafont-gothic; do
+    echo "$depends" | grep -q "\\b$needed\\b" || fail "Depends lacks $needed: $depends"
+done
+
+root="$E2E_TMP/root"
+dpkg-deb --extract "$deb" "$root"
+check_installed "$root" || fail "the package's files"
+
+e2e_start_display
+e2e_start_app "$root/usr/bin/enshukaku"
+case "$(xdotool getwindowname "$WIN")" in
+円周角の定理*) ;;
+*) fail "the window's caption is $(xdotool getwindowname "$WIN")" ;;
+esac
+e2e_click 952 672  # 終了
+e2e_wait_exit
+[ "$E2E_APP_STATUS" -eq 0 ] || fail "終了 ended the installed program with status $E2E_APP_STATUS"
+echo "package: ok"
