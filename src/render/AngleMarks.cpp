@@ -54,6 +54,43 @@ void placeSeed(int& x, int& y, Point from, double direction, double distance, bo
     y = seedCoordinate(from.y - sign * distance * std::sin(theta));
 }
 
+// Vectors from a vertex with y pointing up, so that counterclockwise on screen is positive.
+Point fromVertex(Point vertex, Point q) { return {q.x - vertex.x, vertex.y - q.y}; }
+double cross(Point u, Point v) { return u.x * v.y - u.y * v.x; }
+
+double distanceFromRay(Point ray, Point w)
+{
+    const bool beside = ray.x * w.x + ray.y * w.y > 0;
+    return beside ? std::fabs(cross(ray, w)) / std::hypot(ray.x, ray.y) : std::hypot(w.x, w.y);
+}
+
+// The counterclockwise turn from the direction of u to that of v, 0 up to 2 pi.
+double sweep(Point u, Point v)
+{
+    const double turn = 2 * M_PI;
+    return std::fmod(std::atan2(v.y, v.x) - std::atan2(u.y, u.x) + 2 * turn, turn);
+}
+
+// Whether `seed` lies inside the angle swept counterclockwise from the ray towards `from` to
+// the ray towards `to` (a full turn when both rays coincide), more than a tenth of a pixel
+// from either ray: the line drawn along a ray may pass that little beside it.
+bool clearInside(Point vertex, Point from, Point to, Point seed)
+{
+    const Point u = fromVertex(vertex, from), v = fromVertex(vertex, to);
+    const Point w = fromVertex(vertex, seed);
+    const double span = sweep(u, v) == 0 ? 2 * M_PI : sweep(u, v);
+    return distanceFromRay(u, w) > 0.1 && distanceFromRay(v, w) > 0.1 && sweep(u, w) < span;
+}
+
+// The angle APB is the narrower way round from ray PA to ray PB.
+bool clearInsideAngleAtP(const FigureState& s, Point seed)
+{
+    const Point p = pointP(s);
+    const bool aBeforeB = cross(fromVertex(p, pointA(s)), fromVertex(p, pointB(s))) > 0;
+    return aBeforeB ? clearInside(p, pointA(s), pointB(s), seed)
+                    : clearInside(p, pointB(s), pointA(s), seed);
+}
+
 }  // namespace
 
 AngleMarkPlan planAngleMarks(const FigureState& s)
@@ -68,6 +105,11 @@ AngleMarkPlan planAngleMarks(const FigureState& s)
     placeSeed(plan.seedOX, plan.seedOY, centreO(s), plan.bisectorO, 10, plan.pOutsideArc);
     placeSeed(plan.seedPX, plan.seedPY, pointP(s), plan.bisectorP, 20, plan.pOutsideArc);
     plan.pOnChordEnd = (s.px == s.ax && s.py == s.ay) || (s.px == s.bx && s.py == s.by);
+    const Point seedO{double(plan.seedOX), double(plan.seedOY)};
+    plan.seedOClear = plan.pOutsideArc ? clearInside(centreO(s), pointA(s), pointB(s), seedO)
+                                       : clearInside(centreO(s), pointB(s), pointA(s), seedO);
+    plan.seedPClear = !plan.pOnChordEnd
+        && clearInsideAngleAtP(s, {double(plan.seedPX), double(plan.seedPY)});
     return plan;
 }
 

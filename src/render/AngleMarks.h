@@ -13,6 +13,10 @@ struct AngleMarkPlan {
     int seedOX = 0, seedOY = 0;
     int seedPX = 0, seedPY = 0;
     bool pOnChordEnd = false;  // P lies on A or on B: there is no angle at P to paint
+    // Whether each seed lies clear inside the angle it stands for. A seed rounded onto a ray,
+    // or past it, would fill the neighbouring region: such a fill is left out.
+    bool seedOClear = false;
+    bool seedPClear = false;
 };
 
 AngleMarkPlan planAngleMarks(const FigureState& s);

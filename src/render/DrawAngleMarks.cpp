@@ -18,13 +18,14 @@ void drawCircle(Canvas& canvas, Point centre, float radius, int colour)
 }
 
 // Outline the region, fill it from the seed while asked, and leave the outline white.
-void fillRing(Canvas& canvas, Point centre, float radius, int boundary, int fill, int seedX,
-              int seedY)
+void fillRing(Canvas& canvas, Point centre, float radius, int boundary, int fill,
+              const AngleMarkPlan& plan)
 {
     drawCircle(canvas, centre, radius, boundary);
     canvas.setFillSolid(true);
     canvas.setFillColour(fill);
-    canvas.floodFill(seedX, seedY, boundary);
+    if (plan.seedOClear)
+        canvas.floodFill(plan.seedOX, plan.seedOY, boundary);
     canvas.setFillSolid(false);
     drawCircle(canvas, centre, radius, palette::white);
 }
@@ -32,8 +33,8 @@ void fillRing(Canvas& canvas, Point centre, float radius, int boundary, int fill
 void paintBand(Canvas& canvas, const FigureState& s, const AngleMarkPlan& plan)
 {
     const Point o = centreO(s);
-    fillRing(canvas, o, s.radius - 1, plan.colourO, plan.bandColour, plan.seedOX, plan.seedOY);
-    fillRing(canvas, o, s.radius - 8, plan.colourO, palette::white, plan.seedOX, plan.seedOY);
+    fillRing(canvas, o, s.radius - 1, plan.colourO, plan.bandColour, plan);
+    fillRing(canvas, o, s.radius - 8, plan.colourO, palette::white, plan);
 }
 
 void paintWedgeAtO(Form1& f, const AngleMarkPlan& plan)
@@ -44,7 +45,7 @@ void paintWedgeAtO(Form1& f, const AngleMarkPlan& plan)
     drawCircle(canvas, o, kWedgeRadius, plan.colourO);
     canvas.setFillSolid(true);
     canvas.setFillColour(plan.colourO);
-    if (f.Check8.ticked())
+    if (f.Check8.ticked() && plan.seedOClear)
         canvas.floodFill(plan.seedOX, plan.seedOY, plan.colourO);
     canvas.setFillSolid(false);
     drawCircle(canvas, o, kWedgeRadius, palette::white);
@@ -64,7 +65,7 @@ void paintWedgeAtP(Form1& f, const AngleMarkPlan& plan)
     drawCircle(canvas, p, kWedgeRadius, plan.colourP);
     canvas.setFillSolid(true);
     canvas.setFillColour(plan.colourP);
-    if (f.Check7.ticked())
+    if (f.Check7.ticked() && plan.seedPClear)
         canvas.floodFill(plan.seedPX, plan.seedPY, plan.colourP);
     canvas.setFillSolid(false);
     drawCircle(canvas, p, kWedgeRadius, palette::white);

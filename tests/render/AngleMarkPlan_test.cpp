@@ -95,9 +95,25 @@ TEST(PlanAtEqualAngles, PutsTheSeedAtOOppositeA)
 
 TEST(PlanWithPOnA, HasNoAngleAtP)
 {
-    EXPECT_TRUE(planAngleMarks(figure(220, 220, 320)).pOnChordEnd);
-    EXPECT_TRUE(planAngleMarks(figure(320, 220, 320)).pOnChordEnd);
-    EXPECT_FALSE(planAngleMarks(figure(110, 220, 320)).pOnChordEnd);
+    for (const double p : {220.0, 320.0}) {
+        const AngleMarkPlan plan = planAngleMarks(figure(p, 220, 320));
+        EXPECT_TRUE(plan.pOnChordEnd) << p;
+        EXPECT_FALSE(plan.seedPClear) << p;
+        EXPECT_TRUE(plan.seedOClear) << p;
+    }
+    const AngleMarkPlan plan = planAngleMarks(figure(110, 220, 320));
+    EXPECT_FALSE(plan.pOnChordEnd);
+    EXPECT_TRUE(plan.seedOClear);
+    EXPECT_TRUE(plan.seedPClear);
+}
+
+// One degree between A and B: at 10 pixels from O the wedge is a sixth of a pixel wide, and
+// the rounded seed lies on a ray or beyond it.
+TEST(PlanOfAThinAngle, LeavesOutTheFillsItsSeedsCannotHold)
+{
+    const AngleMarkPlan plan = planAngleMarks(figure(5, 130, 131));
+    EXPECT_FALSE(plan.seedOClear);
+    EXPECT_FALSE(plan.seedPClear);
 }
 
 }  // namespace

@@ -202,3 +202,51 @@ TEST_F(WindowTest, TheWedgeAtPHoldsItsSeed)
 }
 
 }  // namespace
+
+namespace {
+
+// A wedge only a few pixels wide may have its seed rounded onto the far side of a ray; it may
+// then stay empty, but its fill must not paint the neighbouring region instead.
+class ThinWedges : public WindowTest {
+protected:
+    ThinWedges()
+    {
+        f.Check5.setValue(1);
+        f.Check7.setValue(1);
+        f.Check8.setValue(1);
+    }
+
+    int paintedNear(Point centre, int reach, Rgb a, Rgb b) const
+    {
+        const int x = static_cast<int>(std::lround(centre.x));
+        const int y = static_cast<int>(std::lround(centre.y));
+        return countColour(a, x, y, reach) + countColour(b, x, y, reach);
+    }
+};
+
+TEST_F(ThinWedges, NeverFillTheRestOfTheDisc)
+{
+    // Arcs from A to B of a fraction of a degree to a few degrees, all round the circle, with P
+    // across the circle from them.
+    int figures = 0;
+    for (double a = 0.5; a < 360; a += 6.7) {
+        for (const double arc : {0.4, 1.0, 1.7, 2.6, 3.5}) {
+            const double b = std::fmod(a + arc, 360);
+            setAngles(s, std::fmod(a + 180, 360), a, b);
+            f.gamen.clear();
+            DrawAngleMarks(f);
+            const double wedgeAtO = M_PI * 30 * 30 * arc / 360;
+            const double ring = M_PI * (249.0 * 249 - 242.0 * 242) * arc / 360;
+            SCOPED_TRACE(::testing::Message() << "A " << a << ", B " << b);
+            EXPECT_LE(paintedNear(centreO(s), 31, kBlue, kGrey), wedgeAtO + 2 * 30 + 1);
+            EXPECT_LE(paintedNear(pointP(s), 31, kRed, kBlack), wedgeAtO / 2 + 2 * 30 + 1);
+            EXPECT_LE(countColour(kRed) + countColour(kBlack), ring + wedgeAtO / 2 + 2 * 30 + 30);
+            ++figures;
+            if (HasFailure())
+                return;
+        }
+    }
+    EXPECT_EQ(figures, 54 * 5);
+}
+
+}  // namespace

@@ -26,8 +26,8 @@ double counterclockwise(double fromAngle, double toAngle)
 // Screen radians in the figure's degrees, which turn with the constant 3.14.
 double figureDegrees(double radians) { return radians * 180 / 3.14; }
 
-// The seed at O lies strictly inside the arc that the chosen readout measures, and that arc
-// is as large as the readout says.
+// The seed at O lies strictly inside the arc that the chosen readout measures, clear enough to
+// be filled from, and that arc is as large as the readout says.
 std::string checkSeedAtO(const FigureState& s, const AngleMarkPlan& plan)
 {
     const int readout = plan.pOutsideArc ? centralFromAtoB(s) : centralFromBtoA(s);
@@ -42,6 +42,8 @@ std::string checkSeedAtO(const FigureState& s, const AngleMarkPlan& plan)
     std::ostringstream fault;
     if (!(0 < seed && seed < span))
         fault << "seed at O outside the arc; ";
+    if (!plan.seedOClear)
+        fault << "seed at O not taken as clear inside; ";
     if (std::fabs(figureDegrees(span) - readout) > 1)
         fault << "arc of " << figureDegrees(span) << " but readout " << readout << "; ";
     return fault.str();
@@ -62,6 +64,8 @@ std::string checkSeedAtP(const FigureState& s, const AngleMarkPlan& plan, double
         fault << "seed at P outside the angle APB; ";
     if (std::hypot(toSeed.x, toSeed.y) >= 30)
         fault << "seed at P outside the disc; ";
+    if (!plan.seedPClear)
+        fault << "seed at P not taken as clear inside; ";
     const int readout = plan.pOutsideArc ? centralFromAtoB(s) : centralFromBtoA(s);
     if (std::fabs(figureDegrees(2 * angle) - readout) > 1)
         fault << "angle APB of " << angle * 180 / M_PI << " degrees, readout " << readout << "; ";
