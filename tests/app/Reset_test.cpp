@@ -150,6 +150,9 @@ TEST_F(Reset, TwiceGivesTheSameWindowAsOnce)
     f.Command7(0).click();
     f.Command4.click();
     f.Command3.click();
+    ASSERT_EQ(s.traceCount, 1);
+    ASSERT_EQ(s.gridOn, 1);
+    ASSERT_EQ(s.memoMode, 1);
 
     f.Command1.click();
     const std::vector<std::string> once = describe();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/CanvasWidget.h"
@@ -138,6 +141,39 @@ TEST_F(CanvasTest, ANewArrayMemberCopiesItsModelAndStartsHidden)
     EXPECT_EQ(member.width(), 4);
     EXPECT_FALSE(member.visible());
     EXPECT_TRUE(model.visible());
+}
+
+// Pointer events reach the handlers with the buttons as 1 left, 2 right, 4 middle, and the
+// position in canvas pixels, measured inside the border.
+TEST_F(CanvasTest, PointerEventsArriveInCanvasPixels)
+{
+    struct Delivered {
+        char kind;
+        int button;
+        float x, y;
+        bool operator==(const Delivered&) const = default;
+    };
+    std::vector<Delivered> delivered;
+    canvas.onPointerDown([&](int b, float x, float y) { delivered.push_back({'d', b, x, y}); });
+    canvas.onPointerMove([&](int b, float x, float y) { delivered.push_back({'m', b, x, y}); });
+    canvas.onPointerUp([&](int b, float x, float y) { delivered.push_back({'u', b, x, y}); });
+
+    const float border = CanvasWidget::border;
+    const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button,
+                          Qt::MouseButtons held) {
+        QMouseEvent event(type, at, canvas.widget().mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas.widget(), &event);
+    };
+    send(QEvent::MouseButtonPress, {12.5, 20.25}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {40, 30}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    send(QEvent::MouseButtonRelease, {41, 31}, Qt::RightButton, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, {2, 2}, Qt::MiddleButton, Qt::MiddleButton);
+
+    const std::vector<Delivered> expected = {{'d', 1, 12.5f - border, 20.25f - border},
+                                             {'m', 3, 40 - border, 30 - border},
+                                             {'u', 2, 41 - border, 31 - border},
+                                             {'d', 4, 0, 0}};
+    EXPECT_TRUE(delivered == expected);
 }
 
 }  // namespace
