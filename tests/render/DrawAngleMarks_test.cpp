@@ -79,13 +79,14 @@ Sector angleAtP(const FigureState& s, Rgb colour)
     return wedge;
 }
 
+// The three regions, and the boxes that ask for them: Check8, Check5 and Check7.
 enum Paints { atO = 1, band = 2, atP = 4 };
 
 struct Painting {
     std::string name;
     double angP, angA, angB, turnsB;
-    int boxes;         // which of the check boxes are ticked, as Paints: 8, 5 and 7
-    int paints;        // which regions are expected filled
+    int boxes;         // the regions whose boxes are ticked
+    int paints;        // the regions expected filled
     bool arcFromA;     // the sector at O runs counterclockwise from A to B, else from B to A
     Rgb colourO, colourBand, colourP;
     std::string readout;
