@@ -1,0 +1,132 @@
+#pragma once
+// Checks that the overlays hanging on a point sit where the point, marker and letter rules put
+// them, and that the readouts are the ones the painter's choice of side asks for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "figure/Form1.h"
+#include "figure/Geometry.h"
+#include "figure/Readout.h"
+#include "render/AngleMarks.h"
+
+namespace figure_rules {
+
+inline float single(double v) { return static_cast<float>(v); }
+
+inline void expectStart(const LineOverlay& line, Point at, const char* name)
+{
+    EXPECT_EQ(line.x1(), single(at.x)) << name;
+    EXPECT_EQ(line.y1(), single(at.y)) << name;
+}
+
+inline void expectEnd(const LineOverlay& line, Point at, const char* name)
+{
+    EXPECT_EQ(line.x2(), single(at.x)) << name;
+    EXPECT_EQ(line.y2(), single(at.y)) << name;
+}
+
+inline void expectCorner(float left, float top, Point corner, const char* name)
+{
+    EXPECT_EQ(left, single(corner.x)) << name;
+    EXPECT_EQ(top, single(corner.y)) << name;
+}
+
+inline void expectLetter(const LabelOverlay& letter, const FigureState& s, double angle,
+                         double gap, const char* name)
+{
+    const Point corner = letterCorner(s, angle, s.radius + gap);
+    expectCorner(letter.left(), letter.top(), corner, name);
+}
+
+inline void expectMarker(const ShapeOverlay& dot, Point at, const char* name)
+{
+    expectCorner(dot.left(), dot.top(), markerCorner(at), name);
+}
+
+inline void expectOnCircle(Point stored, const FigureState& s, double angle, const char* name)
+{
+    const Point rule = pointAt(s, angle, s.radius);
+    EXPECT_EQ(stored.x, rule.x) << name;
+    EXPECT_EQ(stored.y, rule.y) << name;
+}
+
+inline void expectPFollows(const Form1& f)
+{
+    const FigureState& s = f.state;
+    expectOnCircle(pointP(s), s, s.angP, "P");
+    expectStart(f.Line1(3), pointP(s), "chord PA");
+    expectStart(f.Line1(4), pointP(s), "chord PB");
+    expectStart(f.Line1(2), pointP(s), "diameter");
+    expectEnd(f.Line1(2), pointAt(s, s.angP + 180, s.radius), "diameter");
+    expectLetter(f.Label2(0), s, s.angP, kLetterGapP, "letter P");
+    expectLetter(f.Label2(4), s, s.angP + 180, kLetterGap, "letter C");
+    if (f.Check6.ticked() && !f.Check7.ticked())
+        expectMarker(f.Shape4, pointP(s), "marker P");
+}
+
+inline void expectAFollows(const Form1& f)
+{
+    const FigureState& s = f.state;
+    expectOnCircle(pointA(s), s, s.angA, "A");
+    expectEnd(f.Line1(0), pointA(s), "radius OA");
+    expectEnd(f.Line1(3), pointA(s), "chord PA");
+    expectLetter(f.Label2(1), s, s.angA, kLetterGap, "letter A");
+    if (!f.Check7.ticked() && !f.Check8.ticked())
+        expectMarker(f.Shape6(0), pointA(s), "marker A");
+}
+
+inline void expectBFollows(const Form1& f)
+{
+    const FigureState& s = f.state;
+    expectOnCircle(pointB(s), s, s.angB, "B");
+    expectEnd(f.Line1(1), pointB(s), "radius OB");
+    expectEnd(f.Line1(4), pointB(s), "chord PB");
+    expectLetter(f.Label2(2), s, s.angB, kLetterGap, "letter B");
+    if (!f.Check7.ticked() && !f.Check8.ticked())
+        expectMarker(f.Shape6(1), pointB(s), "marker B");
+}
+
+inline void expectFollows(const Form1& f, std::int16_t target)
+{
+    switch (target) {
+    case drag::pointP:
+        return expectPFollows(f);
+    case drag::pointA:
+        return expectAFollows(f);
+    case drag::pointB:
+        return expectBFollows(f);
+    default:
+        FAIL() << "no point to follow: " << target;
+    }
+}
+
+// What a layout places: the three points, the markers of O, A and B, the letters Ａ, Ｂ and Ｃ
+// and the diameter. The radii, the chords and P's letter and marker wait for their boxes.
+inline void expectLaidOut(const Form1& f)
+{
+    const FigureState& s = f.state;
+    expectOnCircle(pointP(s), s, s.angP, "P");
+    expectOnCircle(pointA(s), s, s.angA, "A");
+    expectOnCircle(pointB(s), s, s.angB, "B");
+    expectMarker(f.Shape5, centreO(s), "marker O");
+    expectMarker(f.Shape6(0), pointA(s), "marker A");
+    expectMarker(f.Shape6(1), pointB(s), "marker B");
+    expectLetter(f.Label2(1), s, s.angA, kLetterGap, "letter A");
+    expectLetter(f.Label2(2), s, s.angB, kLetterGap, "letter B");
+    expectLetter(f.Label2(4), s, s.angP + 180, kLetterGap, "letter C");
+    expectStart(f.Line1(2), pointP(s), "diameter");
+    expectEnd(f.Line1(2), pointAt(s, s.angP + 180, s.radius), "diameter");
+}
+
+// The last readout of a repaint is measured on the side the painter filled.
+inline void expectReadoutAsPainted(const Form1& f)
+{
+    const FigureState& s = f.state;
+    const int central =
+        planAngleMarks(s).pOutsideArc ? centralFromAtoB(s) : centralFromBtoA(s);
+    EXPECT_EQ(f.Label5(0).caption(), std::to_string(central));
+    EXPECT_EQ(f.Label5(1).caption(), inscribedText(central));
+}
+
+}  // namespace figure_rules
