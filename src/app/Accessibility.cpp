@@ -33,4 +33,7 @@ void prepareAccessibility(Form1& f)
 {
     f.window.setTabOrder(visualOrder(f));
     f.gamen.setAccessibleName("円と点Ａ、Ｂ、Ｐの図");
+    // The two pen rows share their captions; the row tells a screen reader which is which.
+    for (int i = 0; i < f.Option1.count(); ++i)
+        f.Option1(i).setAccessibleDescription(i < 4 ? "細字" : "太字");
 }

@@ -53,9 +53,7 @@ int centralFromBtoA(const FigureState& s)
 
 std::string inscribedText(int central)
 {
-    std::string text = std::to_string(std::abs(central) / 2);
-    if (central < 0)
-        text.insert(0, "-");
+    std::string text = std::to_string(central / 2);
     if (central % 2 != 0) {
         const std::lconv* conventions = std::localeconv();
         const char* separator = conventions && conventions->decimal_point

@@ -10,6 +10,6 @@
 int centralFromAtoB(const FigureState& s);
 int centralFromBtoA(const FigureState& s);
 
-// The inscribed readout: half the central one in its shortest decimal form ("50", "25.5"),
+// The inscribed readout: half the central one (0..360) in its shortest decimal form ("50", "25.5"),
 // with the decimal separator of the user's locale.
 std::string inscribedText(int central);

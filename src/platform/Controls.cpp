@@ -19,6 +19,11 @@ void Control::setAccessibleName(const std::string& name)
     ::setAccessibleName(*widget_, QString::fromStdString(name));
 }
 
+void Control::setAccessibleDescription(const std::string& description)
+{
+    ::setAccessibleDescription(*widget_, QString::fromStdString(description));
+}
+
 std::string Control::caption() const
 {
     if (auto* button = qobject_cast<QAbstractButton*>(widget_))

@@ -38,6 +38,7 @@ public:
     std::string caption() const;
     // What a screen reader announces for the control; its caption unless set.
     void setAccessibleName(const std::string& name);
+    void setAccessibleDescription(const std::string& description);
 
     QWidget& widget() const { return *widget_; }
 
