@@ -41,6 +41,13 @@ bool named(const char* variable)
     return value && *value;
 }
 
+// Every movement of the pointer is handled in full: none may be merged away.
+void keepEveryMovement()
+{
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+    QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
+}
+
 }  // namespace
 
 bool Application::displayAvailable()
@@ -53,14 +60,14 @@ bool Application::displayAvailable()
 
 Application::Application(int& argc, char** argv)
 {
-    // Every movement of the pointer is handled in full: none may be merged away.
-    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
-    QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
+    keepEveryMovement();
     // Point sizes are meant at 96 dots per inch, where the window's pixel layout was drawn up;
     // a desktop that scales still scales the whole window on top of that.
     if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
         qputenv("QT_FONT_DPI", "96");
     app_ = std::make_unique<QApplication>(argc, argv);
+    // The X11 platform switches merging back on while the application is made.
+    keepEveryMovement();
     QAccessible::installFactory(optionButtonAccessible);
 }
 
