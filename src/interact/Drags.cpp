@@ -24,6 +24,34 @@ void repaintMarks(Form1& f)
 
 bool markersOfAAndBShown(const Form1& f) { return !f.Check7.ticked() && !f.Check8.ticked(); }
 
+// A or B, with the overlays that hang on it.
+struct ChordEnd {
+    double FigureState::*x;
+    double FigureState::*y;
+    int radiusLine;  // in Line1
+    int chordLine;   // in Line1
+    int letter;      // in Label2
+    int marker;      // in Shape6
+};
+constexpr ChordEnd kEndA{&FigureState::ax, &FigureState::ay, 0, 3, 1, 0};
+constexpr ChordEnd kEndB{&FigureState::bx, &FigureState::by, 1, 4, 2, 1};
+
+// Moves A or B, already at its new angle, and everything that hangs on it, then repaints.
+void followChordEnd(Form1& f, const ChordEnd& end, double angle)
+{
+    FigureState& s = f.state;
+    const Point q = pointAt(s, angle, s.radius);
+    s.*end.x = q.x;
+    s.*end.y = q.y;
+    placeLineEnd(f.Line1(end.radiusLine), q);
+    placeLineEnd(f.Line1(end.chordLine), q);
+    placeLetter(f.Label2(end.letter), s, angle, s.radius + kLetterGap);
+    clearUnlessKept(f);
+    if (markersOfAAndBShown(f))
+        placeMarker(f.Shape6(end.marker), q);
+    repaintMarks(f);
+}
+
 }  // namespace
 
 void dragP(Form1& f, double angle)
@@ -53,16 +81,7 @@ void dragA(Form1& f, double angle)
     s.angA = angle;
     if (s.turnsA == -1 && s.angA < s.angB)
         s.turnsA = 0;
-    const Point a = pointAt(s, s.angA, s.radius);
-    s.ax = a.x;
-    s.ay = a.y;
-    placeLineEnd(f.Line1(0), a);
-    placeLineEnd(f.Line1(3), a);
-    placeLetter(f.Label2(1), s, s.angA, s.radius + kLetterGap);
-    clearUnlessKept(f);
-    if (markersOfAAndBShown(f))
-        placeMarker(f.Shape6(0), a);
-    repaintMarks(f);
+    followChordEnd(f, kEndA, s.angA);
 }
 
 void dragB(Form1& f, double angle)
@@ -79,16 +98,7 @@ void dragB(Form1& f, double angle)
     const double unwrapped = s.angB + 360 * s.turnsB;
     if (unwrapped < s.angA - 360 || unwrapped > s.angA + 360)
         s.turnsB = 0;
-    const Point b = pointAt(s, s.angB, s.radius);
-    s.bx = b.x;
-    s.by = b.y;
-    placeLineEnd(f.Line1(1), b);
-    placeLineEnd(f.Line1(4), b);
-    placeLetter(f.Label2(2), s, s.angB, s.radius + kLetterGap);
-    clearUnlessKept(f);
-    if (markersOfAAndBShown(f))
-        placeMarker(f.Shape6(1), b);
-    repaintMarks(f);
+    followChordEnd(f, kEndB, s.angB);
 }
 
 void dragHandle(Form1& f, float x)
