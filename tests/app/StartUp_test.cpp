@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Fixture.h"
+#include "support/Parking.h"
 
 namespace {
 
@@ -117,16 +118,7 @@ TEST_F(StartUp, PlacesTheCircleAndItsHandle)
 
 TEST_F(StartUp, ParksTheStraightLinesAndTraces)
 {
-    for (const LineOverlay* line : f.Line4) {
-        EXPECT_EQ(line->x1(), 1000);
-        EXPECT_EQ(line->x2(), 1000);
-    }
-    for (const LineOverlay* line : f.Line5) {
-        EXPECT_EQ(line->x1(), 1100);
-        EXPECT_EQ(line->x2(), 1100);
-    }
-    for (const LabelOverlay* label : f.Label3)
-        EXPECT_EQ(label->left(), 1200);
+    expectLinesAndTracesParked(f);
     EXPECT_EQ(f.Line4.count(), 5);
     EXPECT_EQ(f.Line5.count(), 10);
     EXPECT_EQ(f.Label3.count(), 10);

@@ -5,6 +5,7 @@
 #include "figure/Geometry.h"
 #include "interact/FigureRules.h"
 #include "support/Fixture.h"
+#include "support/Parking.h"
 #include "tools/StraightLines.h"
 #include "tools/Traces.h"
 
@@ -250,16 +251,7 @@ TEST_F(DragTest, AResizeLaysTheFigureOutAnewButKeepsTheToolsSlots)
     EXPECT_FALSE(f.Label2(0).visible());
     for (Control* readout : {&f.Label5(0), &f.Label6(0), &f.Label5(1), &f.Label6(1)})
         EXPECT_FALSE(readout->visible());
-    for (const LineOverlay* line : f.Line4) {
-        EXPECT_EQ(line->x1(), 1000);
-        EXPECT_EQ(line->x2(), 1000);
-    }
-    for (const LineOverlay* line : f.Line5) {
-        EXPECT_EQ(line->x1(), 1100);
-        EXPECT_EQ(line->x2(), 1100);
-    }
-    for (const LabelOverlay* label : f.Label3)
-        EXPECT_EQ(label->left(), 1200);
+    expectLinesAndTracesParked(f);
     EXPECT_TRUE(f.Check1(0).ticked());
     EXPECT_EQ(s.lineSlot, 2);
     EXPECT_EQ(s.traceCount, 1);

@@ -5,31 +5,9 @@
 
 #include "figure/Geometry.h"
 #include "interact/PointerRules.h"
+#include "support/CircleFigure.h"
 
 namespace {
-
-// The start-up circle with P, A, B and the handle placed from their angles.
-FigureState figure(double angP, double angA, double angB, float radius = 250)
-{
-    FigureState s;
-    s.ox = 425;
-    s.oy = 325;
-    s.radius = radius;
-    s.angP = angP;
-    s.angA = angA;
-    s.angB = angB;
-    const Point p = pointAt(s, angP, radius), a = pointAt(s, angA, radius),
-                b = pointAt(s, angB, radius);
-    s.px = p.x;
-    s.py = p.y;
-    s.ax = a.x;
-    s.ay = a.y;
-    s.bx = b.x;
-    s.by = b.y;
-    s.handleX = static_cast<float>(s.ox + radius);
-    s.handleY = static_cast<float>(s.oy - radius);
-    return s;
-}
 
 // Whole-pixel positions, so that a press exactly 50 away is exactly 50 away.
 FigureState apart()
@@ -100,10 +78,10 @@ struct Overlap {
 
 TEST(HitTest, WhereBoxesOverlapTheHandleWinsOverBOverAOverP)
 {
-    const FigureState pa = figure(221, 226, 320);
-    const FigureState ab = figure(110, 300, 306);
-    const FigureState bHandle = figure(110, 220, 45, 200);
-    const FigureState all = figure(43, 44, 45, 200);
+    const FigureState pa = figureOfRadius(250, 221, 226, 320);
+    const FigureState ab = figureOfRadius(250, 110, 300, 306);
+    const FigureState bHandle = figureOfRadius(200, 110, 220, 45);
+    const FigureState all = figureOfRadius(200, 43, 44, 45);
     const auto mid = [](Point u, Point v) { return Point{(u.x + v.x) / 2, (u.y + v.y) / 2}; };
     // Inside the handle's box, on the side towards the circle.
     const auto nearHandle = [](const FigureState& s) {
@@ -133,7 +111,7 @@ TEST(HitTest, WhereBoxesOverlapTheHandleWinsOverBOverAOverP)
 
 TEST(HitTest, APressFarFromEverythingGrabsNothing)
 {
-    const FigureState s = figure(110, 220, 320);
+    const FigureState s = figureOfRadius(250, 110, 220, 320);
     EXPECT_EQ(hitTest(s, 425, 325), drag::nothing);
     EXPECT_EQ(hitTest(s, -1e6f, 1e6f), drag::nothing);
 }
@@ -154,7 +132,7 @@ struct Pointer {
 
 TEST(PointerAngle, TableOfDirectionsFromO)
 {
-    const FigureState s = figure(110, 220, 320);
+    const FigureState s = figureOfRadius(250, 110, 220, 320);
     const Pointer cases[] = {
         {"right", 100, 0, 0},
         {"up", 0, 100, 90},
@@ -187,7 +165,7 @@ TEST(PointerAngle, TableOfDirectionsFromO)
 
 TEST(PointerAngle, APointerOnTheRayOfAnAngleInTheRightUpperQuadrantGivesThatAngleBack)
 {
-    const FigureState s = figure(110, 220, 320);
+    const FigureState s = figureOfRadius(250, 110, 220, 320);
     for (double angle : {0.5, 10.0, 45.0, 89.5}) {
         const Point at = pointAt(s, angle, 250);
         EXPECT_NEAR(pointerAngle(s, static_cast<float>(at.x), static_cast<float>(at.y)), angle,

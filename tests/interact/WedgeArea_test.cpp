@@ -5,6 +5,7 @@
 
 #include "figure/Geometry.h"
 #include "figure/Procedures.h"
+#include "support/CircleFigure.h"
 #include "support/Fixture.h"
 
 // The inscribed angle theorem, seen in the pixels: whatever the user drags, the wedge at O
@@ -117,17 +118,7 @@ TEST_F(WedgeAreaTest, AThinWedgeNeverSpillsOverItsSector)
     for (const ThinFigure& fig : figures) {
         SCOPED_TRACE(::testing::Message()
                      << "P " << fig.angP << ", A " << fig.angA << ", B " << fig.angB);
-        s.angP = fig.angP;
-        s.angA = fig.angA;
-        s.angB = fig.angB;
-        const Point p = pointAt(s, s.angP, s.radius), a = pointAt(s, s.angA, s.radius),
-                    b = pointAt(s, s.angB, s.radius);
-        s.px = p.x;
-        s.py = p.y;
-        s.ax = a.x;
-        s.ay = a.y;
-        s.bx = b.x;
-        s.by = b.y;
+        setAngles(s, fig.angP, fig.angA, fig.angB, s.turnsA, s.turnsB);
         f.gamen.clear();
         DrawAngleMarks(f);
         const double central = std::stoi(f.Label5(0).caption());

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "render/AngleMarks.h"
-#include "render/CircleFigure.h"
+#include "support/CircleFigure.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "figure/Procedures.h"
-#include "render/CircleFigure.h"
+#include "support/CircleFigure.h"
 #include "support/Fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "figure/Readout.h"
 #include "render/AngleMarks.h"
-#include "render/CircleFigure.h"
+#include "support/CircleFigure.h"
 
 namespace {
 

@@ -32,3 +32,16 @@ inline FigureState figure(double angP, double angA, double angB, double turnsA =
     setAngles(s, angP, angA, angB, turnsA, turnsB);
     return s;
 }
+
+// A figure about the start-up centre at another radius, the handle at its corner.
+inline FigureState figureOfRadius(float radius, double angP, double angA, double angB)
+{
+    FigureState s;
+    s.ox = 425;
+    s.oy = 325;
+    s.radius = radius;
+    setAngles(s, angP, angA, angB);
+    s.handleX = static_cast<float>(s.ox + radius);
+    s.handleY = static_cast<float>(s.oy - radius);
+    return s;
+}
