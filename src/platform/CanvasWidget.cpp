@@ -86,15 +86,17 @@ void paintShape(QPainter& p, const ShapeOverlay& shape)
     p.drawEllipse(circle);
 }
 
-void paintLabel(QPainter& p, const LabelOverlay& label)
+void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text)
 {
     const LabelOverlay::Style& style = label.style();
     const QRectF box(whole(label.left()), whole(label.top()), label.size().width,
                      label.size().height);
     p.fillRect(box, colourOf(style.background));
-    p.setPen(colourOf(style.text));
+    p.setPen(colourOf(text));
     p.setFont(cachedFont(style.font));
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    // The box fits the text, so there is nothing to clip; and text clipped to its box is lost
+    // where the window is recorded and played back onto a printed page.
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                QString::fromStdString(label.caption()));
 }
 
@@ -157,9 +159,11 @@ void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) con
         case Overlay::Kind::Shape:
             paintShape(painter, static_cast<const ShapeOverlay&>(*overlay));
             break;
-        case Overlay::Kind::Label:
-            paintLabel(painter, static_cast<const LabelOverlay&>(*overlay));
+        case Overlay::Kind::Label: {
+            const auto& label = static_cast<const LabelOverlay&>(*overlay);
+            paintLabel(painter, label, &label == blackText_ ? 0x000000 : label.style().text);
             break;
+        }
         }
     }
 }

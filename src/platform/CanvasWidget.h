@@ -21,6 +21,9 @@ public:
     // Paints the image and the overlays of `canvasArea` with the painter's origin at the
     // drawing area's top-left; printing uses it as well as the screen.
     void paintContents(QPainter& painter, const QRect& canvasArea) const;
+    // While set, this label's text is painted black whatever its own colour, so that a page
+    // printed meanwhile shows what the screen keeps inconspicuous; nullptr ends it.
+    void setBlackText(const LabelOverlay* label) { blackText_ = label; }
 
     Canvas::PointerHandler pressed, moved, released;
 
@@ -38,4 +41,5 @@ private:
 
     QImage image_;
     std::vector<Overlay*> overlays_;  // bottom first
+    const LabelOverlay* blackText_ = nullptr;
 };
