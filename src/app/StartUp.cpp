@@ -8,6 +8,7 @@
 #include "figure/Procedures.h"
 #include "interact/PointerHandlers.h"
 #include "platform/Application.h"
+#include "print/PrintWithName.h"
 #include "tools/Grid.h"
 #include "tools/MemoPen.h"
 #include "tools/StraightLines.h"
@@ -39,6 +40,7 @@ void wireHandlers(Form1& f)
     f.Command3.onClick([&f] { Command3_Click(f); });
     f.Command4.onClick([&f] { Command4_Click(f); });
     f.Command5.onClick([&f] { Command5_Click(f); });
+    f.Command6.onClick([&f] { Command6_Click(f); });
     f.Command7.onClick([&f](int i) { Command7_Click(f, i); });
     f.Check1.onClick([&f](int i) { Check1_Click(f, i); });
     f.Option1.onClick([&f](int i) { Option1_Click(f, i); });

@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Dialogs.h"
+#include "support/Fixture.h"
+
+// Dialogs answered by the test, remembering what they were shown.
+struct FakeDialogs final : Dialogs {
+    struct Shown {
+        std::string title;
+        std::string text;
+    };
+
+    std::string answer;    // typed into the text-input dialog; empty is a cancel
+    std::string savePath;  // chosen in the save dialog; empty is a cancel
+    std::vector<Shown> asked, savesOffered, told;
+
+    std::string askText(const std::string& title, const std::string& prompt) override
+    {
+        asked.push_back({title, prompt});
+        return answer;
+    }
+    std::string askSavePath(const std::string& title, const std::string& suggestedName) override
+    {
+        savesOffered.push_back({title, suggestedName});
+        return savePath;
+    }
+    void tell(const std::string& title, const std::string& message) override
+    {
+        told.push_back({title, message});
+    }
+};
+
+// The window with the inscribed angle painted as a wedge at P.
+class PrintTest : public WindowTest {
+protected:
+    PrintTest()
+    {
+        f.Check6.setValue(1);
+        f.Check7.setValue(1);
+    }
+
+    std::vector<Rgb> canvasPixels() const
+    {
+        std::vector<Rgb> pixels;
+        for (int y = 0; y < f.gamen.height(); ++y)
+            for (int x = 0; x < f.gamen.width(); ++x)
+                pixels.push_back(pixel(x, y));
+        return pixels;
+    }
+
+    // Drags P from where it stands to 30 degrees, far from its place at start-up.
+    void dragPAway() { drag(static_cast<float>(s.px), static_cast<float>(s.py), 641, 200); }
+
+    static constexpr int kReach = 25;  // the wedge at P lies within this of P
+    int whiteAround(double x, double y) const
+    {
+        return countColour(0xFFFFFF, static_cast<int>(x), static_cast<int>(y), kReach);
+    }
+    static constexpr int kAllWhite = (2 * kReach + 1) * (2 * kReach + 1);
+
+    FakeDialogs dialogs;
+};

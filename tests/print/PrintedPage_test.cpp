@@ -1,0 +1,118 @@
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Printer.h"
+#include "print/PageImage.h"
+#include "print/PdfFile.h"
+#include "print/PrintFixture.h"
+#include "print/PrintWithName.h"
+
+namespace {
+
+// The machine's print system as a machine without a default printer has it.
+struct WithoutDefaultPrinter final : PagePrinter {
+    PrintSystem system{"enshukaku-test"};
+    PrintOutcome printOnDefaultPrinter(const WindowPage&) override
+    {
+        return PrintOutcome::NoPrinter;
+    }
+    PrintOutcome saveAsPdf(const WindowPage& page, const std::string& path) override
+    {
+        return system.saveAsPdf(page, path);
+    }
+};
+
+class PrintedPage : public PrintTest {
+protected:
+    PdfFile saveAsPdf(const std::string& name, const std::string& file = "page.pdf")
+    {
+        dialogs.answer = name;
+        dialogs.savePath = dir.filePath(QString::fromStdString(file)).toStdString();
+        Command6_Click(f, dialogs, printer);
+        return PdfFile(dialogs.savePath);
+    }
+
+    QTemporaryDir dir;
+    WithoutDefaultPrinter printer;
+};
+
+TEST_F(PrintedPage, IsOneLandscapePageOfTheWindowAsOnScreen)
+{
+    const PdfFile pdf = saveAsPdf("花子");
+    ASSERT_TRUE(dialogs.told.empty());
+    EXPECT_EQ(pdf.pages(), 1);
+    EXPECT_GT(pdf.width(), pdf.height());
+
+    const PageImage page(pdf.image(100), f);
+    const QRect window = page.window();
+    const QSize sheet = page.sheet();
+    // Fitted: as wide or as high as the page allows, margins aside; and centred.
+    EXPECT_NEAR(double(window.width()) / window.height(), 1014.0 / 700.0, 0.01);
+    EXPECT_GT(std::max(double(window.width()) / sheet.width(),
+                       double(window.height()) / sheet.height()), 0.9);
+    EXPECT_NEAR(window.left(), sheet.width() - 1 - window.right(), 2);
+    EXPECT_NEAR(window.top(), sheet.height() - 1 - window.bottom(), 2);
+
+    const QImage expected = screenOf(f, true);
+    EXPECT_LT(meanDifference(page.windowAtScreenSize(), expected, expected.rect()), 5.0);
+    // The measure tells pages apart: a blank page lies far from the window.
+    QImage blank(expected.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_GT(meanDifference(blank, expected, expected.rect()), 12.0);
+}
+
+TEST_F(PrintedPage, ShowsTheNameInBlackWhereTheScreenKeepsItWhite)
+{
+    const PdfFile pdf = saveAsPdf("花子");
+    const std::string text = pdf.text();
+    EXPECT_NE(text.find("名前：花子"), std::string::npos);
+    EXPECT_EQ(text.find("名前：花子"), text.rfind("名前：花子")) << "the name is on the page twice";
+    const QRect label = inWindow(f, f.Label7);
+    EXPECT_TRUE(PageImage(pdf.image(150), f).inkedAsOn(screenOf(f, true), label));
+    EXPECT_EQ(PageImage::darkPixels(screenOf(f), label), 0);
+}
+
+// Every letter of the figure on the canvas can be read on the page, as on the screen.
+TEST_F(PrintedPage, ShowsTheLettersOfTheFigure)
+{
+    const PageImage page(saveAsPdf("花子").image(150), f);
+    const QImage screen = screenOf(f);
+    int letters = 0;
+    for (LabelOverlay* letter : f.Label2) {
+        const QRect box = inWindow(f, *letter);
+        if (!letter->visible() || PageImage::darkPixels(screen, box) == 0)
+            continue;
+        SCOPED_TRACE(letter->caption());
+        ++letters;
+        EXPECT_TRUE(page.inkedAsOn(screen, box));
+    }
+    EXPECT_GE(letters, 4);  // Ｐ, Ａ, Ｂ and O stand on the canvas
+}
+
+// The page writes names as plain text: markup and entities stay as typed.
+TEST_F(PrintedPage, ShowsOddNamesLiterally)
+{
+    const std::vector<std::string> names = {"<b>x</b>", "<img src=x>", "&amp;", "&lt;i&gt;"};
+    int file = 0;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const PdfFile pdf = saveAsPdf(name, "odd" + std::to_string(++file) + ".pdf");
+        EXPECT_NE(pdf.text().find("名前：" + name), std::string::npos);
+    }
+}
+
+TEST_F(PrintedPage, AFileThatCannotBeWrittenIsToldAndLosesNothing)
+{
+    const std::vector<Rgb> before = canvasPixels();
+    saveAsPdf("花子", "no such folder/page.pdf");
+    ASSERT_EQ(dialogs.told.size(), 1u);
+    EXPECT_NE(dialogs.told[0].text.find("保存できませんでした"), std::string::npos);
+    EXPECT_EQ(canvasPixels(), before);
+    EXPECT_EQ(f.Label7.caption(), "名前：花子");
+}
+
+}  // namespace
