@@ -14,8 +14,10 @@ build: bootstrap
 run: build
 	@$(BUILD)/enshukaku
 
+# The tests print through a CUPS of their own, started only where none runs (see the script).
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen sh $(CURDIR)/scripts/cups-test-env \
+		ctest --output-on-failure -j $(JOBS)
 
 # The Debian package, written into $(BUILD).
 package: build
