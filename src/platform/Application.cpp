@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,6 +51,16 @@ void keepEveryMovement()
     QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
 }
 
+// The window speaks Japanese whatever the desktop's language, and so do the toolkit's own
+// dialogs and buttons where its translations are installed.
+void speakJapanese(QApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    if (translator->load(japanese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 }  // namespace
 
 bool Application::displayAvailable()
@@ -69,6 +82,7 @@ Application::Application(int& argc, char** argv)
     // The X11 platform switches merging back on while the application is made.
     keepEveryMovement();
     QAccessible::installFactory(optionButtonAccessible);
+    speakJapanese(*app_);
 }
 
 Application::~Application() = default;
