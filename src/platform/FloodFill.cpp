@@ -1,67 +1,77 @@
 #include "platform/FloodFill.h"
 
 #include <algorithm>
-#include <cstring>
 
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+}  // namespace
+
+// The span fill of Heckbert's "A Seed Fill Algorithm" (Graphics Gems, 1990): each run painted
+// on a row searches the row beyond it across its whole width, and the row it came from only
+// where the run reaches past its parent.
 PixelRect FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundary,
                           std::uint32_t colour)
 {
-    PixelRect painted;
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)
-        return painted;
+        return {};
+    const auto rowAt = [&](int py) { return image.pixels + static_cast<std::ptrdiff_t>(py) * image.stride; };
+    std::uint32_t* row = rowAt(y);
+    const auto inside = [&](int px) { return row[px] != boundary && row[px] >= kOpaque; };
+    if (!inside(x))
+        return {};
 
-    const std::size_t cells = static_cast<std::size_t>(image.width) * image.height;
-    if (visited_.size() < cells)
-        visited_.assign(cells, 0);
-
-    auto pixel = [&](int px, int py) -> std::uint32_t& {
-        return image.pixels[static_cast<std::size_t>(py) * image.stride + px];
+    const std::uint32_t mark = colour & ~kOpaque;
+    const auto push = [&](int py, int left, int right, int dy) {
+        if (py >= 0 && py < image.height)
+            pending_.push_back({py, left, right, dy});
     };
-    // Visited pixels are remembered apart from their colour: the fill colour may also be a
-    // colour that the region held before the fill.
-    auto inside = [&](int px, int py) {
-        return !visited_[static_cast<std::size_t>(py) * image.width + px]
-            && pixel(px, py) != boundary;
-    };
-
-    seeds_.clear();
-    seeds_.push_back({x, y});
-    painted = {x, y, x - 1, y - 1};
-    while (!seeds_.empty()) {
-        const Seed s = seeds_.back();
-        seeds_.pop_back();
-        if (!inside(s.x, s.y))
-            continue;
-        int left = s.x;
-        while (left > 0 && inside(left - 1, s.y))
-            --left;
-        int right = s.x;
-        while (right + 1 < image.width && inside(right + 1, s.y))
-            ++right;
-        std::uint8_t* row = &visited_[static_cast<std::size_t>(s.y) * image.width];
-        std::memset(row + left, 1, static_cast<std::size_t>(right - left + 1));
-        std::fill(&pixel(left, s.y), &pixel(right, s.y) + 1, colour);
-        painted.left = std::min(painted.left, left);
-        painted.right = std::max(painted.right, right);
-        painted.top = std::min(painted.top, s.y);
-        painted.bottom = std::max(painted.bottom, s.y);
-
-        for (int ny : {s.y - 1, s.y + 1}) {
-            if (ny < 0 || ny >= image.height)
-                continue;
-            for (int nx = left; nx <= right; ++nx) {
-                if (inside(nx, ny) && (nx == left || !inside(nx - 1, ny)))
-                    seeds_.push_back({nx, ny});
+    pending_.clear();
+    painted_.clear();
+    push(y + 1, x, x, 1);   // the row below, reached from the seed
+    push(y, x, x, -1);      // the seed's row, as if reached from the row below: searched first
+    while (!pending_.empty()) {
+        const Pending p = pending_.back();
+        pending_.pop_back();
+        row = rowAt(p.y);
+        int px = p.left;
+        int start = -1;
+        if (inside(px)) {
+            start = px;
+            while (start > 0 && inside(start - 1))
+                --start;
+            if (start < p.left)
+                push(p.y - p.dy, start, p.left - 1, -p.dy);  // reaching back on the left
+        }
+        for (;;) {
+            if (start >= 0) {
+                while (px + 1 < image.width && inside(px + 1))
+                    ++px;
+                std::fill(row + start, row + px + 1, mark);
+                painted_.push_back({p.y, start, px});
+                push(p.y + p.dy, start, px, p.dy);
+                if (px > p.right)
+                    push(p.y - p.dy, p.right + 1, px, -p.dy);  // reaching back on the right
             }
+            ++px;
+            while (px <= p.right && !inside(px))
+                ++px;
+            if (px > p.right)
+                break;
+            start = px;
         }
     }
 
-    if (!painted.empty()) {
-        for (int row = painted.top; row <= painted.bottom; ++row) {
-            std::uint8_t* cells_of_row = &visited_[static_cast<std::size_t>(row) * image.width];
-            std::memset(cells_of_row + painted.left, 0,
-                        static_cast<std::size_t>(painted.right - painted.left + 1));
-        }
+    PixelRect painted{painted_.front().left, painted_.front().y, painted_.front().right,
+                      painted_.front().y};
+    for (const Run& run : painted_) {
+        std::uint32_t* pixels = rowAt(run.y);
+        std::fill(pixels + run.left, pixels + run.right + 1, colour);
+        painted.left = std::min(painted.left, run.left);
+        painted.right = std::max(painted.right, run.right);
+        painted.top = std::min(painted.top, run.y);
+        painted.bottom = std::max(painted.bottom, run.y);
     }
     return painted;
 }

@@ -21,16 +21,30 @@ struct PixelRect {
 
 // The 4-connected boundary fill: paints every pixel connected to the seed through pixels that
 // are not `boundary`. Qt has no flood fill, so this is a scanline fill with an explicit span
-// stack; its working memory is kept between calls so that a fill allocates nothing once warm.
+// stack that looks at each pixel next to the region about once.
+//
+// Every pixel of the image, the boundary and the fill colour are opaque (top byte 0xFF). While
+// the fill runs, the pixels it has painted stay transparent: that tells them from pixels of the
+// fill colour it has yet to reach, without a map of visited pixels. Its working memory is kept
+// between calls, so that a fill allocates nothing once warm.
 class FloodFill {
 public:
     PixelRect fill(PixelBuffer image, int x, int y, std::uint32_t boundary, std::uint32_t colour);
 
 private:
-    struct Seed {
-        int x;
+    // Row `y` is to be searched within reach of columns `left`..`right` of row `y - dy`,
+    // which is painted already.
+    struct Pending {
         int y;
+        int left;
+        int right;
+        int dy;
     };
-    std::vector<std::uint8_t> visited_;
-    std::vector<Seed> seeds_;
+    struct Run {
+        int y;
+        int left;
+        int right;
+    };
+    std::vector<Pending> pending_;
+    std::vector<Run> painted_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <queue>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -167,5 +169,84 @@ TEST(FloodFill, OneFillerServesFillAfterFill)
         }
     }
 }
+
+// The fill written the plainest way: a breadth-first walk with a map of visited pixels.
+PixelRect referenceFill(std::vector<std::uint32_t>& pixels, int width, int height, int x, int y,
+                        std::uint32_t boundary, std::uint32_t colour)
+{
+    PixelRect painted;
+    const auto at = [width](int px, int py) { return static_cast<std::size_t>(py) * width + px; };
+    if (x < 0 || y < 0 || x >= width || y >= height || pixels[at(x, y)] == boundary)
+        return painted;
+    std::vector<bool> visited(pixels.size());
+    std::queue<std::pair<int, int>> next;
+    next.push({x, y});
+    visited[at(x, y)] = true;
+    painted = {x, y, x, y};
+    while (!next.empty()) {
+        const auto [px, py] = next.front();
+        next.pop();
+        pixels[at(px, py)] = colour;
+        painted = {std::min(painted.left, px), std::min(painted.top, py),
+                   std::max(painted.right, px), std::max(painted.bottom, py)};
+        for (const auto& [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
+            if (nx >= 0 && ny >= 0 && nx < width && ny < height && !visited[at(nx, ny)]
+                && pixels[at(nx, ny)] != boundary) {
+                visited[at(nx, ny)] = true;
+                next.push({nx, ny});
+            }
+        }
+    }
+    return painted;
+}
+
+struct RandomPicture {
+    int width, height;
+    double boundaryShare;  // of the pixels
+};
+
+void PrintTo(const RandomPicture& p, std::ostream* os)
+{
+    *os << p.width << "x" << p.height << ", boundary share " << p.boundaryShare;
+}
+
+class RandomFills : public ::testing::TestWithParam<RandomPicture> {};
+
+// Mazes of boundary pixels strewn over pixels of the fill colour and of others, filled from
+// every kind of seed: the same pixels and the same rectangle as the plain fill.
+TEST_P(RandomFills, PaintWhatTheBreadthFirstFillPaints)
+{
+    const RandomPicture shape = GetParam();
+    std::mt19937 random(static_cast<unsigned>(shape.width * 1000 + shape.height));
+    std::uniform_real_distribution<double> share(0, 1);
+    const std::uint32_t others[] = {kWhite, kGreen, kFill};
+    FloodFill filler;
+    for (int picture = 0; picture < 200; ++picture) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shape.width) * shape.height);
+        for (std::uint32_t& p : pixels)
+            p = share(random) < shape.boundaryShare ? kBoundary : others[random() % 3];
+        std::vector<std::uint32_t> expected = pixels;
+        const int x = static_cast<int>(random() % (shape.width + 2)) - 1;
+        const int y = static_cast<int>(random() % (shape.height + 2)) - 1;
+        const PixelRect expectedRect =
+            referenceFill(expected, shape.width, shape.height, x, y, kBoundary, kFill);
+        const PixelRect painted = filler.fill({pixels.data(), shape.width, shape.height,
+                                               shape.width}, x, y, kBoundary, kFill);
+        ASSERT_EQ(pixels, expected) << "picture " << picture << ", seed " << x << "," << y;
+        expectPainted(painted, expectedRect);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Platform, RandomFills,
+                         ::testing::Values(RandomPicture{1, 1, 0.3}, RandomPicture{1, 40, 0.2},
+                                           RandomPicture{40, 1, 0.2}, RandomPicture{17, 13, 0.35},
+                                           RandomPicture{64, 48, 0.45}, RandomPicture{64, 48, 0.55},
+                                           RandomPicture{120, 90, 0.05}),
+                         [](const auto& info) {
+                             const RandomPicture& p = info.param;
+                             return std::to_string(p.width) + "x" + std::to_string(p.height) + "With"
+                                 + std::to_string(static_cast<int>(p.boundaryShare * 100))
+                                 + "PercentBoundary";
+                         });
 
 }  // namespace
