@@ -1,0 +1,39 @@
+#pragma once
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <memory>
+
+#include "app/StartUp.h"
+#include "figure/Form1.h"
+#include "platform/Window.h"
+
+// The window as start-up leaves it, shown on the offscreen platform, so that a movement can
+// be followed by the repaint the screen would get.
+struct ShownWindow {
+    Window window{1014, 700, 0xC0FFC0};
+    std::unique_ptr<Form1> form = openForm1(window);
+    Form1& f = *form;
+
+    ShownWindow()
+    {
+        window.show();
+        QCoreApplication::processEvents();
+    }
+
+    // What the event loop does next: repaints every area marked since the last frame and
+    // hands the frame to the screen.
+    void presentFrame()
+    {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window.widget(), &request);
+    }
+
+    void tickEveryDisplayBox()
+    {
+        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0),
+                              &f.Check5, &f.Check4})
+            box->click();
+        presentFrame();
+    }
+};
