@@ -1,5 +1,6 @@
 #include "platform/CanvasWidget.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,11 +18,10 @@ int buttonCode(Qt::MouseButtons buttons)
         | (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
-// Overlays keep fractional positions; they are drawn at whole pixels.
-int whole(float v)
-{
-    return static_cast<int>(std::lround(std::clamp(v, -1.0e6f, 1.0e6f)));
-}
+// Overlays keep fractional positions; they are drawn at whole pixels, from positions held to
+// a range that painting can take.
+float held(float v) { return std::clamp(v, -1.0e6f, 1.0e6f); }
+int whole(float v) { return static_cast<int>(std::lround(held(v))); }
 
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 
@@ -36,6 +36,64 @@ QRect enclosing(const RectF& r)
     const int bottom = static_cast<int>(std::ceil(clampToInt(r.bottom)));
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
+
+// The part of the segment from a to b that lies in `area` (Liang and Barsky's clipping);
+// false when none does.
+bool clipTo(const QRectF& area, QPointF& a, QPointF& b)
+{
+    const QPointF d = b - a;
+    double enter = 0, leave = 1;
+    const double towards[] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double room[] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(),
+                           area.bottom() - a.y()};
+    for (int side = 0; side < 4; ++side) {
+        if (towards[side] == 0) {
+            if (room[side] < 0)
+                return false;
+            continue;
+        }
+        const double t = room[side] / towards[side];
+        if (towards[side] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    b = a + d * leave;
+    a = a + d * enter;
+    return true;
+}
+
+// A slanting line covers little of its bounds: it is marked as short pieces, each with the
+// pen's reach around it.
+constexpr double kPieceLength = 24;
+
+template <class Mark>
+void markFootprint(const Footprint& footprint, const QRect& canvas, Mark&& mark)
+{
+    if (footprint.bounds.empty())
+        return;
+    if (!footprint.segment) {
+        mark(enclosing(footprint.bounds));
+        return;
+    }
+    const qreal reach = footprint.reach;
+    QPointF a(held(footprint.x1), held(footprint.y1)), b(held(footprint.x2), held(footprint.y2));
+    if (!clipTo(QRectF(canvas).adjusted(-reach, -reach, reach, reach), a, b))
+        return;
+    const QPointF step = b - a;
+    const double length = std::max(std::fabs(step.x()), std::fabs(step.y()));
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kPieceLength)));
+    for (int i = 0; i < pieces; ++i) {
+        const QRectF piece(a + step * (static_cast<double>(i) / pieces),
+                           a + step * (static_cast<double>(i + 1) / pieces));
+        mark(piece.normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect());
+    }
+}
+
+// Posted to the canvas once a handler has marked something: the marks go to the toolkit.
+const QEvent::Type kRepaintMarked = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 const QFont& cachedFont(const FontSpec& spec)
 {
@@ -115,8 +173,30 @@ CanvasWidget::CanvasWidget(int width, int height)
 void CanvasWidget::invalidate(const QRect& canvasArea)
 {
     const QRect area = canvasArea & image_.rect();
-    if (!area.isEmpty())
+    if (area.isEmpty())
+        return;
+    dirty_.add(area);
+    repaintSoon();
+}
+
+void CanvasWidget::repaintSoon()
+{
+    if (dirtyPosted_)
+        return;
+    dirtyPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kRepaintMarked));
+}
+
+void CanvasWidget::customEvent(QEvent* event)
+{
+    if (event->type() != kRepaintMarked)
+        return;
+    if (beforeRepaint)
+        beforeRepaint();
+    for (const QRect& area : dirty_)
         update(area.translated(contentsRect().topLeft()));
+    dirty_.clear();
+    dirtyPosted_ = false;
 }
 
 void CanvasWidget::insertOverlay(Overlay* overlay)
@@ -125,13 +205,14 @@ void CanvasWidget::insertOverlay(Overlay* overlay)
         overlays_.begin(), overlays_.end(), overlay,
         [](const Overlay* a, const Overlay* b) { return a->depth() < b->depth(); });
     overlays_.insert(above, overlay);
-    overlayMoved(RectF{}, overlay->bounds());
+    overlayMoved(Footprint{}, overlay->footprint());
 }
 
-void CanvasWidget::overlayMoved(const RectF& before, const RectF& after)
+void CanvasWidget::overlayMoved(const Footprint& before, const Footprint& after)
 {
-    invalidate(enclosing(before));
-    invalidate(enclosing(after));
+    const auto mark = [this](const QRect& area) { invalidate(area); };
+    markFootprint(before, image_.rect(), mark);
+    markFootprint(after, image_.rect(), mark);
 }
 
 SizeF CanvasWidget::measureText(const FontSpec& font, const std::string& text)
@@ -144,10 +225,20 @@ SizeF CanvasWidget::measureText(const FontSpec& font, const std::string& text)
 void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) const
 {
     const QRect area = canvasArea & image_.rect();
+    paintImage(painter, area);
+    paintOverlays(painter, area);
+}
+
+void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
+{
     // On a scaled desktop each image pixel becomes a block of device pixels, never a blend:
     // what was drawn and filled keeps its exact colours and edges.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(area.topLeft(), image_, area);
+}
+
+void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area) const
+{
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Overlay* overlay : overlays_) {
         if (!overlay->visible() || !enclosing(overlay->bounds()).intersects(area))
@@ -173,9 +264,21 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     drawFrame(&painter);
     const QRect inside = contentsRect();
-    painter.setClipRect(inside);
     painter.translate(inside.topLeft());
-    paintContents(painter, event->rect().translated(-inside.topLeft()));
+    const QRegion area = event->region().translated(-inside.topLeft()) & image_.rect();
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        // Within a clip of many rectangles the image would be blended row by row, in
+        // threads that cost more than the copy; one rectangle at a time, it is copied.
+        for (const QRect& r : area) {
+            painter.setClipRect(r);
+            paintImage(painter, r);
+        }
+    } else {
+        painter.setClipRect(image_.rect());
+        paintImage(painter, area.boundingRect());
+    }
+    painter.setClipRect(image_.rect());
+    paintOverlays(painter, area.boundingRect());
 }
 
 void CanvasWidget::deliver(const Canvas::PointerHandler& handler, int button, QMouseEvent* event)

@@ -16,7 +16,9 @@ PixelRect FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundar
 {
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)
         return {};
-    const auto rowAt = [&](int py) { return image.pixels + static_cast<std::ptrdiff_t>(py) * image.stride; };
+    const auto rowAt = [&](int py) {
+        return image.pixels + static_cast<std::ptrdiff_t>(py) * image.stride;
+    };
     std::uint32_t* row = rowAt(y);
     const auto inside = [&](int px) { return row[px] != boundary && row[px] >= kOpaque; };
     if (!inside(x))

@@ -7,18 +7,19 @@ void Overlay::setVisible(bool visible)
 {
     if (visible == visible_)
         return;
-    const RectF area = bounds();
+    const Footprint area = footprint();
     visible_ = visible;
-    host_.overlayMoved(area, RectF{});
+    host_.overlayMoved(area, Footprint{});
 }
 
 RectF LineOverlay::bounds() const
 {
-    // Room for the pen on every side, and for rounding to whole pixels.
-    const float margin = static_cast<float>(width_) / 2 + 2;
+    const float margin = reach();
     return {std::min(x1_, x2_) - margin, std::min(y1_, y2_) - margin,
             std::max(x1_, x2_) + margin, std::max(y1_, y2_) + margin};
 }
+
+Footprint LineOverlay::footprint() const { return {bounds(), true, x1_, y1_, x2_, y2_, reach()}; }
 
 RectF ShapeOverlay::bounds() const
 {

@@ -6,10 +6,19 @@
 
 class Overlay;
 
+// Where an overlay may paint: within `bounds`, and for a segment only within `reach` of the
+// segment from (x1, y1) to (x2, y2), which is far less than its bounds when it runs aslant.
+struct Footprint {
+    RectF bounds;
+    bool segment = false;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    float reach = 0;
+};
+
 // What an overlay needs of the canvas that shows it.
 class OverlayHost {
 public:
-    virtual void overlayMoved(const RectF& before, const RectF& after) = 0;
+    virtual void overlayMoved(const Footprint& before, const Footprint& after) = 0;
     virtual SizeF measureText(const FontSpec& font, const std::string& text) = 0;
 
 protected:
@@ -36,15 +45,16 @@ public:
 
     // The area the overlay paints, in canvas pixels, whether shown or not.
     virtual RectF bounds() const = 0;
+    virtual Footprint footprint() const { return {bounds()}; }
 
 protected:
     // Applies a change of the overlay's properties and marks what it touched.
     template <class Change>
     void change(Change&& apply)
     {
-        const RectF before = visible_ ? bounds() : RectF{};
+        const Footprint before = visible_ ? footprint() : Footprint{};
         apply();
-        host_.overlayMoved(before, visible_ ? bounds() : RectF{});
+        host_.overlayMoved(before, visible_ ? footprint() : Footprint{});
     }
     OverlayHost& host() { return host_; }
 
@@ -80,8 +90,12 @@ public:
     void setColour(Rgb c) { change([&] { colour_ = c; }); }
 
     RectF bounds() const override;
+    Footprint footprint() const override;
 
 private:
+    // Room for the pen on every side, and for rounding to whole pixels.
+    float reach() const { return static_cast<float>(width_) / 2 + 2; }
+
     float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
     Rgb colour_;
     int width_;

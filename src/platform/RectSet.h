@@ -1,0 +1,74 @@
+#pragma once
+#include <QRect>
+#include <array>
+
+// An area held as at most `Capacity` rectangles that cover it: a rectangle that finds no room
+// joins the one with which it makes the smallest union, so that small neighbours merge rather
+// than one rectangle swallowing everything near it.
+template <int Capacity>
+class RectSet {
+public:
+    void add(const QRect& rect)
+    {
+        if (rect.isEmpty())
+            return;
+        int kept = 0;
+        for (int i = 0; i < count_; ++i) {
+            if (rects_[i].contains(rect))
+                return;
+            if (!rect.contains(rects_[i]))
+                rects_[kept++] = rects_[i];
+        }
+        count_ = kept;
+        if (count_ < Capacity)
+            rects_[count_++] = rect;
+        else
+            join(rect);
+    }
+
+    void clear() { count_ = 0; }
+    bool empty() const { return count_ == 0; }
+
+    bool intersects(const QRect& rect) const
+    {
+        for (const QRect& r : *this) {
+            if (r.intersects(rect))
+                return true;
+        }
+        return false;
+    }
+
+    QRect bounds() const
+    {
+        QRect all;
+        for (const QRect& r : *this)
+            all |= r;
+        return all;
+    }
+
+    const QRect* begin() const { return rects_.data(); }
+    const QRect* end() const { return rects_.data() + count_; }
+
+private:
+    static long long areaOf(const QRect& r)
+    {
+        return static_cast<long long>(r.width()) * r.height();
+    }
+
+    void join(const QRect& rect)
+    {
+        int best = 0;
+        long long smallest = -1;
+        for (int i = 0; i < count_; ++i) {
+            const long long joined = areaOf(rects_[i] | rect);
+            if (smallest < 0 || joined < smallest) {
+                smallest = joined;
+                best = i;
+            }
+        }
+        rects_[best] |= rect;
+    }
+
+    std::array<QRect, Capacity> rects_;
+    int count_ = 0;
+};
