@@ -21,10 +21,11 @@ struct ShownWindow {
         QCoreApplication::processEvents();
     }
 
-    // What the event loop does next: repaints every area marked since the last frame and
-    // hands the frame to the screen.
+    // What the event loop does next: handles what was queued, repaints every area marked
+    // since the last frame and hands the frame to the screen.
     void presentFrame()
     {
+        QCoreApplication::sendPostedEvents();
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&window.widget(), &request);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "platform/Colour.h"
 #include "platform/FloodFill.h"
@@ -38,6 +39,40 @@ public:
     void floodFill(int x, int y, int boundary);
     Rgb pixel(int x, int y) const;
 
+    // Drawing done in one go while a Batch lives: one painter serves every operation, and an
+    // outline drawn again in the background colour before the batch ends, over pixels that
+    // had the background colour when it began, is not repainted at all.
+    class Batch {
+    public:
+        explicit Batch(Canvas& canvas);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Canvas& canvas_;
+    };
+
+    // What is painted on a blank canvas depends on nothing but the drawing: `paint` draws a
+    // picture, and once it has been painted twice running with the same `key` on a blank
+    // canvas, later calls with that key lay down its pixels again instead. The key must tell
+    // apart everything that changes what `paint` draws. Elsewhere `paint` simply runs.
+    template <class Paint>
+    void paintRemembered(std::span<const double> key, Paint&& paint)
+    {
+        switch (recall(key)) {
+        case Recall::Replayed:
+            return;
+        case Recall::Paint:
+            paint();
+            return;
+        case Recall::PaintAndKeep:
+            paint();
+            keepPicture();
+            return;
+        }
+    }
+
     // Overlays; the depth orders them, larger depths above.
     LineOverlay& addLine(int depth, Rgb colour, int width);
     // A new member of a line array: the model's colour and width, hidden.
@@ -57,6 +92,10 @@ public:
     CanvasWidget& widget();
 
 private:
+    enum class Recall { Replayed, Paint, PaintAndKeep };
+    Recall recall(std::span<const double> key);
+    void keepPicture();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -89,11 +89,19 @@ void DrawAngleMarks(Form1& f)
     else
         ReadoutFromBtoA(f);
 
-    drawSegment(canvas, centreO(s), pointA(s), plan.colourO);
-    drawSegment(canvas, centreO(s), pointB(s), plan.colourO);
-    if (f.Check5.ticked())
-        paintBand(canvas, s, plan);
-    paintWedgeAtO(f, plan);
+    const Canvas::Batch batch(canvas);
+    // Everything at O, band included, while P moves and the figure around it stays.
+    const double marksAtO[] = {s.ox, s.oy, s.radius, s.ax, s.ay, s.bx, s.by,
+                               double(plan.colourO), double(plan.bandColour),
+                               double(plan.seedOX), double(plan.seedOY), double(plan.seedOClear),
+                               double(f.Check5.ticked()), double(f.Check8.ticked())};
+    canvas.paintRemembered(marksAtO, [&] {
+        drawSegment(canvas, centreO(s), pointA(s), plan.colourO);
+        drawSegment(canvas, centreO(s), pointB(s), plan.colourO);
+        if (f.Check5.ticked())
+            paintBand(canvas, s, plan);
+        paintWedgeAtO(f, plan);
+    });
     if (!plan.pOnChordEnd)
         paintWedgeAtP(f, plan);
 }
