@@ -14,9 +14,9 @@ public:
             return;
         int kept = 0;
         for (int i = 0; i < count_; ++i) {
-            if (rects_[i].contains(rect))
+            if (within(rect, rects_[i]))
                 return;
-            if (!rect.contains(rects_[i]))
+            if (!within(rects_[i], rect))
                 rects_[kept++] = rects_[i];
         }
         count_ = kept;
@@ -50,6 +50,13 @@ public:
     const QRect* end() const { return rects_.data() + count_; }
 
 private:
+    // QRect::contains, without the call into the toolkit: this runs for every mark.
+    static bool within(const QRect& inner, const QRect& outer)
+    {
+        return outer.left() <= inner.left() && inner.right() <= outer.right()
+            && outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
+    }
+
     static long long areaOf(const QRect& r)
     {
         return static_cast<long long>(r.width()) * r.height();

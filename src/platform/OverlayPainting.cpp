@@ -1,0 +1,91 @@
+#include "platform/OverlayPainting.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "platform/Fonts.h"
+
+namespace {
+
+QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
+
+}  // namespace
+
+float held(float v) { return std::clamp(v, -1.0e6f, 1.0e6f); }
+int whole(float v) { return static_cast<int>(std::lround(held(v))); }
+
+QRect enclosing(const RectF& r)
+{
+    if (r.empty())
+        return {};
+    const int left = static_cast<int>(std::floor(held(r.left)));
+    const int top = static_cast<int>(std::floor(held(r.top)));
+    const int right = static_cast<int>(std::ceil(held(r.right)));
+    const int bottom = static_cast<int>(std::ceil(held(r.bottom)));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+const QFont& cachedFont(const FontSpec& spec)
+{
+    struct Entry {
+        FontSpec spec;
+        QFont font;
+    };
+    static std::deque<Entry> cache;  // a deque keeps the returned references valid
+    for (const Entry& e : cache) {
+        if (e.spec.face == spec.face && e.spec.points == spec.points && e.spec.bold == spec.bold)
+            return e.font;
+    }
+    cache.push_back({spec, qtFont(spec)});
+    return cache.back().font;
+}
+
+void paintLine(QPainter& p, const LineOverlay& line)
+{
+    QPen pen(colourOf(line.colour()), line.width());
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(QPoint(whole(line.x1()), whole(line.y1())),
+               QPoint(whole(line.x2()), whole(line.y2())));
+}
+
+void paintShape(QPainter& p, const ShapeOverlay& shape)
+{
+    const ShapeOverlay::Style& style = shape.style();
+    const int left = whole(shape.left()), top = whole(shape.top());
+    const int width = whole(shape.width()), height = whole(shape.height());
+    if (width <= 0 || height <= 0)
+        return;
+    QPen pen(colourOf(style.border), style.borderWidth);
+    p.setPen(pen);
+    if (style.form == ShapeOverlay::Form::FilledSquare) {
+        p.setBrush(colourOf(style.fill));
+        p.drawRect(QRect(left, top, width - 1, height - 1));
+        return;
+    }
+    // The largest circle that fits the box, centred in it, its border inside the box.
+    const int diameter = std::min(width, height);
+    const qreal inset = style.borderWidth / 2.0;
+    const QRectF circle(left + (width - diameter) / 2.0 + inset - 0.5,
+                        top + (height - diameter) / 2.0 + inset - 0.5,
+                        diameter - 2 * inset, diameter - 2 * inset);
+    p.setBrush(style.form == ShapeOverlay::Form::FilledCircle ? QBrush(colourOf(style.fill))
+                                                               : QBrush(Qt::NoBrush));
+    p.drawEllipse(circle);
+}
+
+void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text)
+{
+    const LabelOverlay::Style& style = label.style();
+    const QRectF box(whole(label.left()), whole(label.top()), label.size().width,
+                     label.size().height);
+    p.fillRect(box, colourOf(style.background));
+    p.setPen(colourOf(text));
+    p.setFont(cachedFont(style.font));
+    // The box fits the text, so there is nothing to clip; and text clipped to its box is lost
+    // where the window is recorded and played back onto a printed page.
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+               QString::fromStdString(label.caption()));
+}
