@@ -78,9 +78,7 @@ public:
     int width() const { return width_; }
 
     void setX1(float v) { change([&] { x1_ = v; }); }
-    void setY1(float v) { change([&] { y1_ = v; }); }
     void setX2(float v) { change([&] { x2_ = v; }); }
-    void setY2(float v) { change([&] { y2_ = v; }); }
     void setStart(float x, float y) { change([&] { x1_ = x; y1_ = y; }); }
     void setEnd(float x, float y) { change([&] { x2_ = x; y2_ = y; }); }
     void setEnds(float xa, float ya, float xb, float yb)
