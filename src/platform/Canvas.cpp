@@ -9,6 +9,7 @@
 #include "platform/AccessibleText.h"
 #include "platform/CanvasWidget.h"
 #include "platform/PixelRuns.h"
+#include "platform/Pixels.h"
 #include "platform/RectSet.h"
 
 namespace {
@@ -171,7 +172,7 @@ struct Canvas::Impl {
         QImage& image = widget.image();
         for (int y = area.top(); y <= area.bottom(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-            std::fill(row + area.left(), row + area.right() + 1, background);
+            fillPixels(row + area.left(), row + area.right() + 1, background);
         }
     }
 

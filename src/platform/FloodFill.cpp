@@ -2,9 +2,42 @@
 
 #include <algorithm>
 
+#include "platform/Pixels.h"
+
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+// A pixel the fill may paint: not the boundary, and not painted by this fill yet.
+bool open(std::uint32_t pixel, std::uint32_t boundary)
+{
+    return pixel != boundary && pixel >= kOpaque;
+}
+
+// The first column after `x` going right, up to `end`, whose pixel is not open; four at a
+// time while all four are, which the compiler turns into one vector comparison.
+int openRightOf(const std::uint32_t* row, int x, int end, std::uint32_t boundary)
+{
+    ++x;
+    while (x + 4 <= end && (open(row[x], boundary) & open(row[x + 1], boundary)
+                            & open(row[x + 2], boundary) & open(row[x + 3], boundary)))
+        x += 4;
+    while (x < end && open(row[x], boundary))
+        ++x;
+    return x;
+}
+
+// The last column before `x` going left whose pixel is not open, or -1.
+int openLeftOf(const std::uint32_t* row, int x, std::uint32_t boundary)
+{
+    --x;
+    while (x >= 3 && (open(row[x], boundary) & open(row[x - 1], boundary)
+                      & open(row[x - 2], boundary) & open(row[x - 3], boundary)))
+        x -= 4;
+    while (x >= 0 && open(row[x], boundary))
+        --x;
+    return x;
+}
 
 }  // namespace
 
@@ -20,7 +53,7 @@ PixelRect FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundar
         return image.pixels + static_cast<std::ptrdiff_t>(py) * image.stride;
     };
     std::uint32_t* row = rowAt(y);
-    const auto inside = [&](int px) { return row[px] != boundary && row[px] >= kOpaque; };
+    const auto inside = [&](int px) { return open(row[px], boundary); };
     if (!inside(x))
         return {};
 
@@ -40,17 +73,14 @@ PixelRect FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundar
         int px = p.left;
         int start = -1;
         if (inside(px)) {
-            start = px;
-            while (start > 0 && inside(start - 1))
-                --start;
+            start = openLeftOf(row, px, boundary) + 1;
             if (start < p.left)
                 push(p.y - p.dy, start, p.left - 1, -p.dy);  // reaching back on the left
         }
         for (;;) {
             if (start >= 0) {
-                while (px + 1 < image.width && inside(px + 1))
-                    ++px;
-                std::fill(row + start, row + px + 1, mark);
+                px = openRightOf(row, px, image.width, boundary) - 1;
+                fillPixels(row + start, row + px + 1, mark);
                 painted_.push_back({p.y, start, px});
                 push(p.y + p.dy, start, px, p.dy);
                 if (px > p.right)
@@ -69,7 +99,7 @@ PixelRect FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundar
                       painted_.front().y};
     for (const Run& run : painted_) {
         std::uint32_t* pixels = rowAt(run.y);
-        std::fill(pixels + run.left, pixels + run.right + 1, colour);
+        fillPixels(pixels + run.left, pixels + run.right + 1, colour);
         painted.left = std::min(painted.left, run.left);
         painted.right = std::max(painted.right, run.right);
         painted.top = std::min(painted.top, run.y);

@@ -1,6 +1,6 @@
 #include "platform/PixelRuns.h"
 
-#include <algorithm>
+#include "platform/Pixels.h"
 
 void PixelRuns::capture(const QImage& image, const QRect& area, QRgb background)
 {
@@ -25,7 +25,7 @@ void PixelRuns::layOn(QImage& image) const
 {
     for (const Run& run : runs_) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(run.y));
-        std::fill(row + run.left, row + run.right + 1, run.colour);
+        fillPixels(row + run.left, row + run.right + 1, run.colour);
     }
 }
 
@@ -33,6 +33,6 @@ void PixelRuns::wipeFrom(QImage& image, QRgb background) const
 {
     for (const Run& run : runs_) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(run.y));
-        std::fill(row + run.left, row + run.right + 1, background);
+        fillPixels(row + run.left, row + run.right + 1, background);
     }
 }

@@ -1,0 +1,38 @@
+// The span fill on its own: the largest region the painter fills, a disc the size of the
+// largest circle, bounded by a ring of boundary pixels.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/FloodFill.h"
+
+namespace {
+
+constexpr int kWidth = 878, kHeight = 630;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF, kBoundary = 0xFF0000FF, kRed = 0xFFFF0000;
+
+void FloodFillOfTheLargestDisc(benchmark::State& state)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight, kWhite);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (std::abs(std::hypot(x - 425, y - 325) - 273) < 1)
+                pixels[static_cast<std::size_t>(y) * kWidth + x] = kBoundary;
+    const std::vector<std::uint32_t> blank = pixels;
+    FloodFill filler;
+    long painted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pixels = blank;
+        state.ResumeTiming();
+        const PixelRect r =
+            filler.fill({pixels.data(), kWidth, kHeight, kWidth}, 425, 325, kBoundary, kRed);
+        painted = static_cast<long>(r.right - r.left + 1) * (r.bottom - r.top + 1);
+    }
+    state.counters["pixels"] = static_cast<double>(painted);
+}
+BENCHMARK(FloodFillOfTheLargestDisc);
+
+}  // namespace
