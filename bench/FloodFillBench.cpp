@@ -2,6 +2,7 @@
 // largest circle, bounded by a ring of boundary pixels.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -22,16 +23,14 @@ void FloodFillOfTheLargestDisc(benchmark::State& state)
                 pixels[static_cast<std::size_t>(y) * kWidth + x] = kBoundary;
     const std::vector<std::uint32_t> blank = pixels;
     FloodFill filler;
-    long painted = 0;
     for (auto _ : state) {
         state.PauseTiming();
         pixels = blank;
         state.ResumeTiming();
-        const PixelRect r =
-            filler.fill({pixels.data(), kWidth, kHeight, kWidth}, 425, 325, kBoundary, kRed);
-        painted = static_cast<long>(r.right - r.left + 1) * (r.bottom - r.top + 1);
+        filler.fill({pixels.data(), kWidth, kHeight, kWidth}, 425, 325, kBoundary, kRed);
     }
-    state.counters["pixels"] = static_cast<double>(painted);
+    state.counters["pixels"] =
+        static_cast<double>(std::count(pixels.begin(), pixels.end(), kRed));
 }
 BENCHMARK(FloodFillOfTheLargestDisc);
 
