@@ -90,7 +90,8 @@ void DrawAngleMarks(Form1& f)
         ReadoutFromBtoA(f);
 
     const Canvas::Batch batch(canvas);
-    // Everything at O, band included, while P moves and the figure around it stays.
+    // Everything at O, band included, depends on these alone: while only P moves, the canvas
+    // lays it down again from memory.
     const double marksAtO[] = {s.ox, s.oy, s.radius, s.ax, s.ay, s.bx, s.by,
                                double(plan.colourO), double(plan.bandColour),
                                double(plan.seedOX), double(plan.seedOY), double(plan.seedOClear),
