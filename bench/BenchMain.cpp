@@ -24,6 +24,8 @@ constexpr Target kTargets[] = {
     {"StartUpToFirstFrame", 100.0},
 };
 constexpr const char* kFloor = "ClearAndCopyWholeCanvas";
+constexpr const char* kPeakMemory = "PeakMemoryOfALongDragSession";
+constexpr double kPeakMemoryLimitMiB = 40;
 
 // The console's report, with the medians kept for the summary. Without repetitions a single
 // run stands for its median.
@@ -37,8 +39,11 @@ public:
                 continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (median || single)
-                medianMs_[run.run_name.function_name] = run.GetAdjustedRealTime() * 1e3
+            const std::string& name = run.run_name.function_name;
+            if (name == kPeakMemory && run.counters.count("peak_rss_MiB"))
+                peakMiB_ = run.counters.at("peak_rss_MiB");
+            else if (median || single)
+                medianMs_[name] = run.GetAdjustedRealTime() * 1e3
                     / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
@@ -60,10 +65,15 @@ public:
                 : std::printf("%7s  ", "");
             std::printf("%s\n", name.c_str());
         }
+        if (peakMiB_ > 0)
+            std::printf("%10.1f MiB %s %4.0f MiB           peak memory of a long drag session\n",
+                        peakMiB_, peakMiB_ < kPeakMemoryLimitMiB ? "< " : "!<",
+                        kPeakMemoryLimitMiB);
     }
 
 private:
     std::map<std::string, double> medianMs_;
+    double peakMiB_ = 0;
 };
 
 }  // namespace

@@ -1,44 +1,74 @@
 // The program's start-up as main() runs it, ended as soon as the window's first frame has
-// been drawn: the process's exit marks that moment for whoever started it.
+// been drawn: the process's exit marks that moment for whoever started it. Given a number of
+// movements, it first drags P round the circle that often with every display box ticked, each
+// movement followed by its frame, so that whoever started it can read the peak memory of a
+// long drag session.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "app/StartUp.h"
 #include "figure/Form1.h"
+#include "figure/Geometry.h"
+#include "interact/PointerHandlers.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
 
 namespace {
 
-// The first paint event of any widget starts the frame; the exit is queued behind the rest of
-// that frame, so that the whole window is drawn and handed to the screen first.
-class ExitAfterFirstFrame : public QObject {
+// The first paint event of any widget starts the frame; what follows is queued behind the
+// rest of that frame, so that the whole window is drawn and handed to the screen first.
+class AfterFirstFrame : public QObject {
+public:
+    explicit AfterFirstFrame(std::function<void()> then) : then_(std::move(then)) {}
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !queued_) {
-            queued_ = true;
-            QMetaObject::invokeMethod(
-                qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::Paint && then_) {
+            QMetaObject::invokeMethod(qApp, std::move(then_), Qt::QueuedConnection);
+            then_ = nullptr;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    bool queued_ = false;
+    std::function<void()> then_;
 };
+
+void dragP(Window& window, Form1& f, long movements)
+{
+    for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0),
+                          &f.Check5, &f.Check4})
+        box->click();
+    gamen_MouseDown(f, 1, static_cast<float>(f.state.px), static_cast<float>(f.state.py));
+    for (long m = 0; m < movements; ++m) {
+        const Point to = pointAt(f.state, 110 + 1.7 * static_cast<double>(m), f.state.radius);
+        gamen_MouseMove(f, 1, static_cast<float>(to.x), static_cast<float>(to.y));
+        QCoreApplication::sendPostedEvents();
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window.widget(), &request);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const long movements = argc > 1 ? std::stol(argv[1]) : 0;
     Application application(argc, argv);
-    ExitAfterFirstFrame exitAfterFirstFrame;
-    qApp->installEventFilter(&exitAfterFirstFrame);
     Window window(1014, 700, 0xC0FFC0);
     const auto form = openForm1(window);
+    AfterFirstFrame end([&] {
+        if (movements > 0)
+            dragP(window, *form, movements);
+        std::_Exit(0);
+    });
+    qApp->installEventFilter(&end);
     window.show();
     application.run();
     return 1;  // the window was never drawn
