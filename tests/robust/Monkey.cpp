@@ -71,7 +71,7 @@ std::string RandomDialogs::askSavePath(const std::string&, const std::string&)
     case 1:
         return scratchPdf_;
     default:
-        return "/nonexistent-folder/page.pdf";
+        return unwritablePdf_;
     }
 }
 
@@ -88,20 +88,17 @@ PrintOutcome RandomPrinter::saveAsPdf(const WindowPage& page, const std::string&
 Monkey::Monkey(Form1& f, unsigned seed)
     : f_(f),
       random_(seed),
-      dialogs_(random_, scratch_.filePath("page.pdf").toStdString()),
+      dialogs_(random_, scratch_.filePath("page.pdf").toStdString(),
+               scratch_.filePath("no-such-folder/page.pdf").toStdString()),
       printer_(random_)
 {
     controls_ = {&f.Command1, &f.Command2, &f.Command3, &f.Command4, &f.Command5,
                  &f.Check3,   &f.Check4,   &f.Check5,   &f.Check6,   &f.Check7,   &f.Check8};
-    for (const auto* array : {&f.Command7})
-        for (Button* b : *array)
-            controls_.push_back(b);
-    for (const auto* array : {&f.Check1, &f.Check2})
-        for (CheckBox* b : *array)
-            controls_.push_back(b);
-    for (const auto* array : {&f.Option1, &f.Option2})
-        for (OptionButton* b : *array)
-            controls_.push_back(b);
+    controls_.insert(controls_.end(), f.Command7.begin(), f.Command7.end());
+    controls_.insert(controls_.end(), f.Check1.begin(), f.Check1.end());
+    controls_.insert(controls_.end(), f.Check2.begin(), f.Check2.end());
+    controls_.insert(controls_.end(), f.Option1.begin(), f.Option1.end());
+    controls_.insert(controls_.end(), f.Option2.begin(), f.Option2.end());
 }
 
 // Mostly on or near the canvas; now and then far beyond it.

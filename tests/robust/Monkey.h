@@ -11,11 +11,14 @@
 class Control;
 struct Form1;
 
-// Answers the print dialogs at random: names with markup and other odd text, or a cancel.
+// Answers the print dialogs at random: names with markup and other odd text, a file that can
+// be written, one that cannot, or a cancel.
 class RandomDialogs final : public Dialogs {
 public:
-    RandomDialogs(std::mt19937& random, std::string scratchPdf)
-        : random_(random), scratchPdf_(std::move(scratchPdf)) {}
+    RandomDialogs(std::mt19937& random, std::string scratchPdf, std::string unwritablePdf)
+        : random_(random),
+          scratchPdf_(std::move(scratchPdf)),
+          unwritablePdf_(std::move(unwritablePdf)) {}
 
     std::string askText(const std::string& title, const std::string& prompt) override;
     std::string askSavePath(const std::string& title, const std::string& suggestedName) override;
@@ -24,6 +27,7 @@ public:
 private:
     std::mt19937& random_;
     std::string scratchPdf_;
+    std::string unwritablePdf_;
 };
 
 // A default printer that takes, refuses or lacks the page at random; a page saved as PDF is

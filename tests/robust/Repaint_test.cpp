@@ -89,7 +89,7 @@ protected:
 
 // Whatever the events, every pixel they changed is repainted: the screen shows what painting
 // the canvas anew shows.
-TEST_F(RepaintTest, AfterEveryEventTheScreenShowsTheWindowAsItIs)
+TEST_F(RepaintTest, AfterEveryEventTheScreenShowsTheCanvasAsItIs)
 {
     tickEveryDisplayBox();
     for (unsigned seed : {1u, 2u}) {
