@@ -1,10 +1,11 @@
 // The program's own process: from its start to the first frame of its window, and the most
-// memory it holds in a long drag session, offscreen.
+// memory it holds in a long drag session, offscreen. The peak is the program's own account:
+// a spawned process's usage would also count the memory of the process that spawned it.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -16,9 +17,9 @@ namespace {
 
 constexpr const char* kMovementsOfALongSession = "100000";
 
-// Runs the program offscreen with `arguments` and waits for it; what it used, if it ended
-// well.
-std::optional<rusage> runOffscreen(std::vector<std::string> arguments)
+// Runs the program offscreen with `arguments` and waits for it; its standard output, if it
+// ended well.
+std::optional<std::string> runOffscreen(std::vector<std::string> arguments)
 {
     std::string platform = "QT_QPA_PLATFORM=offscreen";
     std::vector<char*> environment;
@@ -34,14 +35,28 @@ std::optional<rusage> runOffscreen(std::vector<std::string> arguments)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    int output[2];
+    if (pipe(output) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
     pid_t child = 0;
+    const bool started =
+        posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environment.data()) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; started && (n = read(output[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(output[0]);
     int status = 0;
-    rusage usage{};
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environment.data()) != 0
-        || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)
+    if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status)
         || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return usage;
+    return text;
 }
 
 void StartUpToFirstFrame(benchmark::State& state)
@@ -59,12 +74,14 @@ BENCHMARK(StartUpToFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 void PeakMemoryOfALongDragSession(benchmark::State& state)
 {
     for (auto _ : state) {
-        const std::optional<rusage> usage = runOffscreen({kMovementsOfALongSession});
-        if (!usage) {
+        const std::optional<std::string> output = runOffscreen({kMovementsOfALongSession});
+        const std::size_t at = output ? output->find("VmHWM:") : std::string::npos;
+        if (at == std::string::npos) {
             state.SkipWithError("the drag session did not end well");
             break;
         }
-        state.counters["peak_rss_MiB"] = static_cast<double>(usage->ru_maxrss) / 1024;
+        const double kib = std::stod(output->substr(at + 6));
+        state.counters["peak_rss_MiB"] = kib / 1024;
     }
 }
 BENCHMARK(PeakMemoryOfALongDragSession)

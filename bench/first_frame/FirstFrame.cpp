@@ -1,13 +1,15 @@
 // The program's start-up as main() runs it, ended as soon as the window's first frame has
 // been drawn: the process's exit marks that moment for whoever started it. Given a number of
 // movements, it first drags P round the circle that often with every display box ticked, each
-// movement followed by its frame, so that whoever started it can read the peak memory of a
-// long drag session.
+// movement followed by its frame, and writes the most memory it has held (the line VmHWM of
+// its status) on its standard output.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -55,6 +57,16 @@ void dragP(Window& window, Form1& f, long movements)
     }
 }
 
+void tellPeakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            std::printf("%s\n", line.c_str());
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -64,8 +76,10 @@ int main(int argc, char** argv)
     Window window(1014, 700, 0xC0FFC0);
     const auto form = openForm1(window);
     AfterFirstFrame end([&] {
-        if (movements > 0)
+        if (movements > 0) {
             dragP(window, *form, movements);
+            tellPeakMemory();
+        }
         std::_Exit(0);
     });
     qApp->installEventFilter(&end);
