@@ -18,6 +18,7 @@ struct Target {
 
 constexpr Target kTargets[] = {
     {"PMovementWithEveryBox", 0.1},
+    {"PWalkWithEveryBox", 0.1},
     {"AMovementWithEveryBox", 0.0},  // no target of its own: compared with the floor only
     {"RadiusMovementWithEveryBox", 1.0},
     {"DrawAngleMarksAtLargestRadius", 0.0},

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchWindow.h"
+#include "figure/Geometry.h"
 #include "interact/PointerHandlers.h"
 
 namespace {
@@ -26,6 +27,22 @@ void PMovementWithEveryBox(benchmark::State& state)
     moveBetween(state, w, 300, 100, 180, 250);
 }
 BENCHMARK(PMovementWithEveryBox);
+
+// A hand's drag: the pointer walks round the circle a degree per movement.
+void PWalkWithEveryBox(benchmark::State& state)
+{
+    ShownWindow w;
+    w.tickEveryDisplayBox();
+    FigureState& s = w.f.state;
+    gamen_MouseDown(w.f, 1, static_cast<float>(s.px), static_cast<float>(s.py));
+    double angle = s.angP;
+    for (auto _ : state) {
+        const Point to = pointAt(s, angle += 1, s.radius);
+        gamen_MouseMove(w.f, 1, static_cast<float>(to.x), static_cast<float>(to.y));
+        w.presentFrame();
+    }
+}
+BENCHMARK(PWalkWithEveryBox);
 
 void AMovementWithEveryBox(benchmark::State& state)
 {

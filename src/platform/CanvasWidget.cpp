@@ -113,7 +113,8 @@ void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area) const
             break;
         case Overlay::Kind::Label: {
             const auto& label = static_cast<const LabelOverlay&>(*overlay);
-            paintLabel(painter, label, &label == blackText_ ? 0x000000 : label.style().text);
+            paintLabel(painter, label, &label == blackText_ ? 0x000000 : label.style().text,
+                       captions_);
             break;
         }
         }

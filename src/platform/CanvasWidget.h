@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/OverlayPainting.h"
 #include "platform/RectSet.h"
 
 // The Qt side of the canvas: shows the image and the overlays, and reports pointer events.
@@ -53,4 +54,5 @@ private:
     RectSet<16> dirty_;
     bool dirtyPosted_ = false;
     const LabelOverlay* blackText_ = nullptr;
+    mutable LaidOutCaptions captions_;
 };

@@ -1,5 +1,6 @@
 #include "platform/OverlayPainting.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,18 @@
 namespace {
 
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
+
+// Laid-out text is drawn as the screen's painter would draw the text itself only on an
+// unscaled image, and for one line: a line break would start a second line.
+bool drawsLaidOut(const QPainter& p, const std::string& caption)
+{
+    return p.paintEngine()->type() == QPaintEngine::Raster
+        && p.deviceTransform().type() <= QTransform::TxTranslate
+        && std::none_of(caption.begin(), caption.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; })
+        && caption.find("\xE2\x80\xA8") == std::string::npos   // U+2028, line separator
+        && caption.find("\xE2\x80\xA9") == std::string::npos;  // U+2029, paragraph separator
+}
 
 }  // namespace
 
@@ -76,7 +89,19 @@ void paintShape(QPainter& p, const ShapeOverlay& shape)
     p.drawEllipse(circle);
 }
 
-void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text)
+const QStaticText& LaidOutCaptions::of(const LabelOverlay& label)
+{
+    const auto found = entries_.find(&label);
+    if (found != entries_.end() && found->second.caption == label.caption())
+        return found->second.text;
+    QStaticText text(QString::fromStdString(label.caption()));
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), cachedFont(label.style().font));
+    return entries_.insert_or_assign(&label, Entry{label.caption(), std::move(text)})
+        .first->second.text;
+}
+
+void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text, LaidOutCaptions& captions)
 {
     const LabelOverlay::Style& style = label.style();
     const QRectF box(whole(label.left()), whole(label.top()), label.size().width,
@@ -84,6 +109,10 @@ void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text)
     p.fillRect(box, colourOf(style.background));
     p.setPen(colourOf(text));
     p.setFont(cachedFont(style.font));
+    if (drawsLaidOut(p, label.caption())) {
+        p.drawStaticText(box.topLeft(), captions.of(label));
+        return;
+    }
     // The box fits the text, so there is nothing to clip; and text clipped to its box is lost
     // where the window is recorded and played back onto a printed page.
     p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,

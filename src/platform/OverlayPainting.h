@@ -1,6 +1,9 @@
 #pragma once
 #include <QFont>
 #include <QRect>
+#include <QStaticText>
+#include <string>
+#include <unordered_map>
 
 #include "platform/Overlay.h"
 
@@ -18,4 +21,19 @@ const QFont& cachedFont(const FontSpec& spec);
 // Each kind of overlay as the canvas paints it, with the painter's antialiasing.
 void paintLine(QPainter& p, const LineOverlay& line);
 void paintShape(QPainter& p, const ShapeOverlay& shape);
-void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text);
+
+// Each label's caption laid out once, until it changes: drawing laid-out text takes a third
+// of the time of laying it out on every paint, and gives the same pixels.
+class LaidOutCaptions {
+public:
+    const QStaticText& of(const LabelOverlay& label);
+
+private:
+    struct Entry {
+        std::string caption;
+        QStaticText text;
+    };
+    std::unordered_map<const LabelOverlay*, Entry> entries_;
+};
+
+void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text, LaidOutCaptions& captions);

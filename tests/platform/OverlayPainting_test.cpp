@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/OverlayPainting.h"
+
+namespace {
+
+struct Caption {
+    std::string name;
+    FontSpec font;
+    std::string text;
+};
+
+void PrintTo(const Caption& c, std::ostream* os) { *os << c.name; }
+
+const FontSpec kLetter{Face::Mincho, 21.75, true};
+const FontSpec kNumber{Face::Mincho, 9.75, true};
+const FontSpec kName{Face::Gothic, 12, false};
+
+// The label's text laid out anew, as the painter draws it where a caption is not laid out once.
+QImage textDrawnAnew(const LabelOverlay& label, QPointF offset)
+{
+    QImage image(160, 60, QImage::Format_RGB32);
+    image.fill(0x00FF00);
+    QPainter p(&image);
+    p.translate(offset);
+    const QRectF box(label.left(), label.top(), label.size().width, label.size().height);
+    p.fillRect(box, QColor::fromRgb(label.style().background));
+    p.setPen(QColor::fromRgb(label.style().text));
+    p.setFont(cachedFont(label.style().font));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+               QString::fromStdString(label.caption()));
+    return image;
+}
+
+QImage paintedLabel(const LabelOverlay& label, QPointF offset, LaidOutCaptions& captions)
+{
+    QImage image(160, 60, QImage::Format_RGB32);
+    image.fill(0x00FF00);
+    QPainter p(&image);
+    p.translate(offset);
+    paintLabel(p, label, label.style().text, captions);
+    return image;
+}
+
+class LabelText : public ::testing::TestWithParam<Caption> {
+protected:
+    Canvas canvas{160, 60, 0xFFFFFF};
+    LaidOutCaptions captions;
+};
+
+TEST_P(LabelText, LaidOutOnceGivesThePixelsOfTextLaidOutAnew)
+{
+    LabelOverlay& label = canvas.addLabel(1, {GetParam().font, 0x000000, 0xFFFFFF});
+    label.setCorner(20, 10);
+    label.setCaption(GetParam().text);
+    for (const QPointF offset : {QPointF(0, 0), QPointF(2, 2), QPointF(0.25, 0.5),
+                                 QPointF(0.75, 0.25)}) {
+        EXPECT_EQ(paintedLabel(label, offset, captions), textDrawnAnew(label, offset))
+            << "offset " << offset.x() << ", " << offset.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, LabelText,
+    ::testing::Values(Caption{"letterP", kLetter, "Ｐ"}, Caption{"letterO", kLetter, "O"},
+                      Caption{"number", kNumber, "5"},
+                      Caption{"name", kName, "名前：山田 花子"},
+                      Caption{"markup", kName, "名前：<b>x</b> &amp; <img src=x>"},
+                      Caption{"lineBreak", kName, "名前：一行目\n二行目\r三"},
+                      Caption{"separator", kName, "名前：a\u2028b"},
+                      Caption{"empty", kName, ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LaidOutCaptions, FollowACaptionThatChanges)
+{
+    Canvas canvas{160, 60, 0xFFFFFF};
+    LaidOutCaptions captions;
+    LabelOverlay& label = canvas.addLabel(1, {kLetter, 0x000000, 0xFFFFFF});
+    label.setCorner(20, 10);
+    for (const char* text : {"Ｐ", "Ａ", "Ｐ"}) {
+        label.setCaption(text);
+        EXPECT_EQ(paintedLabel(label, {}, captions), textDrawnAnew(label, {})) << text;
+    }
+}
+
+}  // namespace
