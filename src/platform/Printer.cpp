@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <cstring>
+#include <dlfcn.h>
 
 #include <cups/cups.h>
 
@@ -56,18 +57,48 @@ PrintOutcome printPage(QPrinter& printer, const WindowPage& page)
                                                                            : PrintOutcome::Failed;
 }
 
+// The print system's client library, loaded on the first print: with its encryption and
+// network libraries it is a tenth of the memory of a window that never prints.
+struct CupsLibrary {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+
+    static const CupsLibrary& get()
+    {
+        static const CupsLibrary library;
+        return library;
+    }
+    bool loaded() const { return getNamedDest && getOption && freeDests; }
+
+private:
+    CupsLibrary()
+    {
+        void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!cups)
+            return;
+        getNamedDest = reinterpret_cast<decltype(getNamedDest)>(dlsym(cups, "cupsGetNamedDest"));
+        getOption = reinterpret_cast<decltype(getOption)>(dlsym(cups, "cupsGetOption"));
+        freeDests = reinterpret_cast<decltype(freeDests)>(dlsym(cups, "cupsFreeDests"));
+    }
+};
+
 // Whether the print system takes jobs for the destination: a queue can be set to refuse them,
-// and the toolkit hands a job over without telling whether it was taken.
+// and the toolkit hands a job over without telling whether it was taken. Without the client
+// library there is nothing to ask, and the toolkit's own answer stands.
 bool acceptsJobs(const QString& destination)
 {
+    const CupsLibrary& cups = CupsLibrary::get();
+    if (!cups.loaded())
+        return true;
     cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination.toLocal8Bit().constData(), nullptr);
+        cups.getNamedDest(CUPS_HTTP_DEFAULT, destination.toLocal8Bit().constData(), nullptr);
     if (!dest)
         return false;
     const char* accepting =
-        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        cups.getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool accepts = !accepting || std::strcmp(accepting, "false") != 0;
-    cupsFreeDests(1, dest);
+    cups.freeDests(1, dest);
     return accepts;
 }
 
