@@ -53,12 +53,20 @@ void AMovementWithEveryBox(benchmark::State& state)
 }
 BENCHMARK(AMovementWithEveryBox);
 
+// The handle swept to and fro a pixel per movement, so that each movement lays out a circle
+// of a size that the one before did not have.
 void RadiusMovementWithEveryBox(benchmark::State& state)
 {
     ShownWindow w;
     w.tickEveryDisplayBox();
     gamen_MouseDown(w.f, 1, w.f.state.handleX, w.f.state.handleY);
-    moveBetween(state, w, 625, 75, 675, 75);
+    int x = 625, step = 1;
+    for (auto _ : state) {
+        step = x == 625 ? 1 : x == 675 ? -1 : step;
+        x += step;
+        gamen_MouseMove(w.f, 1, static_cast<float>(x), 75);
+        w.presentFrame();
+    }
 }
 BENCHMARK(RadiusMovementWithEveryBox);
 

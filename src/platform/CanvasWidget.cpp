@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/Footprint.h"
 #include "platform/OverlayPainting.h"
@@ -31,7 +32,9 @@ CanvasWidget::CanvasWidget(int width, int height)
     setFixedSize(width + 2 * border, height + 2 * border);
 }
 
-void CanvasWidget::invalidate(const QRect& canvasArea)
+void CanvasWidget::imageChanged(const QRect& canvasArea) { repaintArea(canvasArea); }
+
+void CanvasWidget::repaintArea(const QRect& canvasArea)
 {
     const QRect area = canvasArea & image_.rect();
     if (area.isEmpty())
@@ -71,7 +74,7 @@ void CanvasWidget::insertOverlay(Overlay* overlay)
 
 void CanvasWidget::overlayMoved(const Footprint& before, const Footprint& after)
 {
-    const auto mark = [this](const QRect& area) { invalidate(area); };
+    const auto mark = [this](const QRect& area) { repaintArea(area); };
     markFootprint(before, image_.rect(), mark);
     markFootprint(after, image_.rect(), mark);
 }
@@ -86,8 +89,39 @@ SizeF CanvasWidget::measureText(const FontSpec& font, const std::string& text)
 void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) const
 {
     const QRect area = canvasArea & image_.rect();
+    outlines_.liftFrom(image_);
     paintImage(painter, area);
-    paintOverlays(painter, area);
+    paintOverlays(painter, area, 0, std::nullopt);
+}
+
+std::optional<QPoint> CanvasWidget::wholeShift(const QTransform& device)
+{
+    if (device.type() > QTransform::TxTranslate || device.dx() != std::floor(device.dx())
+        || device.dy() != std::floor(device.dy()))
+        return std::nullopt;
+    return QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
+}
+
+std::size_t CanvasWidget::composeShown(QPoint shift) const
+{
+    laidNow_.clear();
+    candidate_ = nullptr;
+    std::size_t above = 0;
+    for (; above < overlays_.size(); ++above) {
+        const Overlay* overlay = overlays_[above];
+        if (!overlay->visible())
+            continue;
+        if (overlay->kind() != Overlay::Kind::Shape)
+            break;
+        const auto& circle = static_cast<const ShapeOverlay&>(*overlay);
+        if (!outlines_.holds(circle, shift)) {
+            candidate_ = &circle;
+            break;
+        }
+        laidNow_.push_back(&circle);
+    }
+    outlines_.layInto(image_, laidNow_);
+    return laidNow_.empty() ? 0 : above;
 }
 
 void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
@@ -98,19 +132,25 @@ void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
     painter.drawImage(area.topLeft(), image_, area);
 }
 
-void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area) const
+void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area, std::size_t from,
+                                 std::optional<QPoint> shift) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const Overlay* overlay : overlays_) {
+    for (std::size_t i = from; i < overlays_.size(); ++i) {
+        const Overlay* overlay = overlays_[i];
         if (!overlay->visible() || !enclosing(overlay->bounds()).intersects(area))
             continue;
         switch (overlay->kind()) {
         case Overlay::Kind::Line:
             paintLine(painter, static_cast<const LineOverlay&>(*overlay));
             break;
-        case Overlay::Kind::Shape:
-            paintShape(painter, static_cast<const ShapeOverlay&>(*overlay));
+        case Overlay::Kind::Shape: {
+            const auto& shape = static_cast<const ShapeOverlay&>(*overlay);
+            paintShape(painter, shape);
+            if (shift && &shape == candidate_)
+                outlines_.painted(shape, *shift, image_.rect().translated(*shift), paints_);
             break;
+        }
         case Overlay::Kind::Label: {
             const auto& label = static_cast<const LabelOverlay&>(*overlay);
             paintLabel(painter, label, &label == blackText_ ? 0x000000 : label.style().text,
@@ -129,19 +169,29 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         drawFrame(&painter);
     painter.translate(inside.topLeft());
     const QRegion area = event->region().translated(-inside.topLeft()) & image_.rect();
-    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
-        // Within a clip of many rectangles the image would be blended row by row, in
-        // threads that cost more than the copy; one rectangle at a time, it is copied.
-        for (const QRect& r : area) {
-            painter.setClipRect(r);
-            paintImage(painter, r);
-        }
-    } else {
+    const QRect bounds = area.boundingRect();
+    // The shown copy serves the screen's painter, the first to paint; any other (a grab, a
+    // scaled desktop) paints everything anew.
+    const std::optional<QPoint> shift = wholeShift(painter.deviceTransform());
+    if (shift && !servedShift_)
+        servedShift_ = shift;
+    if (!shift || shift != servedShift_) {
+        outlines_.liftFrom(image_);
         painter.setClipRect(image_.rect());
-        paintImage(painter, area.boundingRect());
+        paintImage(painter, bounds);
+        paintOverlays(painter, bounds, 0, std::nullopt);
+        return;
+    }
+    ++paints_;
+    const std::size_t above = composeShown(*shift);
+    // Within a clip of many rectangles the image would be blended row by row, in threads
+    // that cost more than the copy; one rectangle at a time, it is copied.
+    for (const QRect& r : area) {
+        painter.setClipRect(r);
+        paintImage(painter, r);
     }
     painter.setClipRect(image_.rect());
-    paintOverlays(painter, area.boundingRect());
+    paintOverlays(painter, bounds, above, shift);
 }
 
 void CanvasWidget::deliver(const Canvas::PointerHandler& handler, int button, QMouseEvent* event)

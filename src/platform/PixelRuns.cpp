@@ -1,5 +1,9 @@
 #include "platform/PixelRuns.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/Pixels.h"
 
 void PixelRuns::capture(const QImage& image, const QRect& area, QRgb background)
@@ -21,6 +25,31 @@ void PixelRuns::capture(const QImage& image, const QRect& area, QRgb background)
     }
 }
 
+void PixelRuns::captureMask(const QImage& mask, const QRect& area, QPoint shift, QRgb colour)
+{
+    runs_.clear();
+    cover_.clear();
+    pixelCount_ = 0;
+    const QRect inside = area & mask.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const uchar* row = mask.constScanLine(y);
+        const int end = inside.right() + 1;
+        for (int x = inside.left(); x < end; ++x) {
+            // A mask is mostly empty: it is passed eight bytes at a time.
+            std::uint64_t eight;
+            while (x + 8 <= end && (std::memcpy(&eight, row + x, 8), eight == 0))
+                x += 8;
+            if (x >= end || row[x] == 0)
+                continue;
+            const int left = x;
+            while (x + 1 < end && row[x + 1] != 0)
+                ++x;
+            runs_.push_back({y + shift.y(), left + shift.x(), x + shift.x(), colour});
+            pixelCount_ += static_cast<std::size_t>(x - left + 1);
+        }
+    }
+}
+
 void PixelRuns::layOn(QImage& image) const
 {
     for (const Run& run : runs_) {
@@ -34,5 +63,32 @@ void PixelRuns::wipeFrom(QImage& image, QRgb background) const
     for (const Run& run : runs_) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(run.y));
         fillPixels(row + run.left, row + run.right + 1, background);
+    }
+}
+
+void PixelRuns::layOn(QImage& image, std::vector<QRgb>& beneath) const
+{
+    std::size_t at = beneath.size();
+    beneath.resize(at + pixelCount_);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const Run& run : runs_) {
+        auto* row = reinterpret_cast<QRgb*>(bits + run.y * stride);
+        const int length = run.right - run.left + 1;
+        std::memcpy(beneath.data() + at, row + run.left, length * sizeof(QRgb));
+        at += static_cast<std::size_t>(length);
+        fillPixels(row + run.left, row + run.right + 1, run.colour);
+    }
+}
+
+void PixelRuns::liftFrom(QImage& image, const std::vector<QRgb>& beneath, std::size_t& at) const
+{
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const Run& run : runs_) {
+        auto* row = reinterpret_cast<QRgb*>(bits + run.y * stride);
+        const int length = run.right - run.left + 1;
+        std::memcpy(row + run.left, beneath.data() + at, length * sizeof(QRgb));
+        at += static_cast<std::size_t>(length);
     }
 }

@@ -11,8 +11,17 @@ public:
     static constexpr int kCoverRects = 8;
 
     void capture(const QImage& image, const QRect& area, QRgb background);
+    // The set pixels of an 8-bit mask within `area`, as runs of `colour`, moved by `shift`;
+    // no cover is kept of them.
+    void captureMask(const QImage& mask, const QRect& area, QPoint shift, QRgb colour);
     void layOn(QImage& image) const;
     void wipeFrom(QImage& image, QRgb background) const;
+    // Lays the runs on the image, first adding the image's own pixels beneath them to
+    // `beneath`; `liftFrom` gives them back, from `beneath[at]` on, and moves `at` past them.
+    void layOn(QImage& image, std::vector<QRgb>& beneath) const;
+    void liftFrom(QImage& image, const std::vector<QRgb>& beneath, std::size_t& at) const;
+    // The pixels of the runs that captureMask took.
+    std::size_t pixelCount() const { return pixelCount_; }
     const RectSet<kCoverRects>& cover() const { return cover_; }
 
 private:
@@ -22,4 +31,5 @@ private:
     };
     std::vector<Run> runs_;
     RectSet<kCoverRects> cover_;
+    std::size_t pixelCount_ = 0;
 };

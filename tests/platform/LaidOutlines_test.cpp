@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/LaidOutlines.h"
+#include "platform/OverlayPainting.h"
+
+namespace {
+
+constexpr int kWidth = 878, kHeight = 630;
+
+struct Circle {
+    std::string name;
+    float left, top, size;
+    int borderWidth;
+    QPoint device;  // where the painter moves canvas pixels to
+};
+
+void PrintTo(const Circle& c, std::ostream* os) { *os << c.name; }
+
+class LaidCircle : public ::testing::TestWithParam<Circle> {
+protected:
+    LaidCircle()
+    {
+        const Circle& c = GetParam();
+        circle.setCorner(c.left, c.top);
+        circle.setWidth(c.size);
+        circle.setHeight(c.size);
+    }
+
+    QRect canvasOnDevice() const { return QRect(GetParam().device, QSize(kWidth, kHeight)); }
+
+    // The circle painted on a device larger than the canvas, clipped to the canvas, as the
+    // screen's painter paints it; then the canvas's part of the device.
+    QImage paintedOnDevice() const
+    {
+        QImage device(kWidth + 100, kHeight + 100, QImage::Format_RGB32);
+        device.fill(0xFFFFFF);
+        QPainter p(&device);
+        p.translate(GetParam().device);
+        p.setClipRect(QRect(0, 0, kWidth, kHeight));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        paintShape(p, circle);
+        p.end();
+        return device.copy(canvasOnDevice());
+    }
+
+    QImage laid()
+    {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(0xFFFFFF);
+        outlines.layInto(image, {&circle});
+        return image;
+    }
+
+    Canvas canvas{kWidth, kHeight, 0xFFFFFF};
+    ShapeOverlay& circle = canvas.addShape(
+        1, {ShapeOverlay::Form::CircleOutline, 0x000000, GetParam().borderWidth, 0});
+    LaidOutlines outlines;
+};
+
+TEST_P(LaidCircle, IsHeldOnItsSecondPaintRunningAtTheSamePlace)
+{
+    const Circle& c = GetParam();
+    outlines.painted(circle, c.device, canvasOnDevice(), 1);
+    EXPECT_FALSE(outlines.holds(circle, c.device));
+    outlines.painted(circle, c.device, canvasOnDevice(), 3);
+    EXPECT_FALSE(outlines.holds(circle, c.device)) << "painted twice, but not running";
+    outlines.painted(circle, c.device, canvasOnDevice(), 4);
+    EXPECT_TRUE(outlines.holds(circle, c.device));
+    EXPECT_FALSE(outlines.holds(circle, c.device + QPoint(1, 0)));
+    circle.setWidth(c.size + 1);
+    EXPECT_FALSE(outlines.holds(circle, c.device));
+}
+
+TEST_P(LaidCircle, HasThePixelsThePainterGivesIt)
+{
+    const Circle& c = GetParam();
+    outlines.painted(circle, c.device, canvasOnDevice(), 1);
+    outlines.painted(circle, c.device, canvasOnDevice(), 2);
+    ASSERT_TRUE(outlines.holds(circle, c.device));
+    const QImage expected = paintedOnDevice();
+    const QImage got = laid();
+    ASSERT_NE(expected, QImage(kWidth, kHeight, QImage::Format_RGB32));
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            differing += expected.pixel(x, y) != got.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_P(LaidCircle, LiftedOffGivesBackTheImageBeneath)
+{
+    const Circle& c = GetParam();
+    outlines.painted(circle, c.device, canvasOnDevice(), 1);
+    outlines.painted(circle, c.device, canvasOnDevice(), 2);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            image.setPixel(x, y, static_cast<QRgb>(0xFF000000u | (x * 7919 + y * 104729)));
+    const QImage before = image.copy();
+    outlines.layInto(image, {&circle});
+    ASSERT_NE(image, before);
+    outlines.liftFrom(image);
+    EXPECT_EQ(image, before);
+}
+
+// The start-up ring, the smallest and the largest radius the handle allows, fractional
+// corners and sizes, partly off the canvas, a 1-pixel outline; seen through the screen's
+// painter (canvas at 18, 58 in the window, inside a 2-pixel border) and through a grab's.
+INSTANTIATE_TEST_SUITE_P(
+    Circles, LaidCircle,
+    ::testing::Values(Circle{"startUp", 287, 163, 300, 4, {20, 60}},
+                      Circle{"startUpGrabbed", 287, 163, 300, 4, {2, 2}},
+                      Circle{"smallest", 362, 238, 150, 4, {20, 60}},
+                      Circle{"largest", 163, 39, 548, 4, {20, 60}},
+                      Circle{"fractional", 300.37f, 120.62f, 401.25f, 4, {20, 60}},
+                      Circle{"partlyOff", -120.5f, 400.25f, 500, 4, {20, 60}},
+                      Circle{"thin", 250.5f, 100.5f, 333.5f, 1, {20, 60}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
