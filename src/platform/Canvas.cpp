@@ -90,7 +90,7 @@ struct Canvas::Impl {
     // Marks pixels of the image as changed, for the screen.
     void mark(const QRect& area)
     {
-        widget.imageChanged(area);
+        widget.invalidate(area);
         if (picture.covers(area))
             picture.drawnOver.add(area);
     }
@@ -202,7 +202,7 @@ struct Canvas::Impl {
         if (!picture.wipeUntold)
             return;
         for (const QRect& r : picture.pixels.cover())
-            widget.imageChanged(r);
+            widget.invalidate(r);
         picture.wipeUntold = false;
         picture.drawnOver.clear();
     }
@@ -256,10 +256,10 @@ struct Canvas::Impl {
         picture.pixels.layOn(widget.image());
         if (picture.wipeUntold) {
             for (const QRect& r : picture.drawnOver)
-                widget.imageChanged(r);
+                widget.invalidate(r);
         } else {
             for (const QRect& r : picture.pixels.cover())
-                widget.imageChanged(r);
+                widget.invalidate(r);
         }
         picture.laid = true;
         picture.wipeUntold = false;

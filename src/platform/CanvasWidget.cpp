@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Footprint.h"
@@ -32,9 +33,7 @@ CanvasWidget::CanvasWidget(int width, int height)
     setFixedSize(width + 2 * border, height + 2 * border);
 }
 
-void CanvasWidget::imageChanged(const QRect& canvasArea) { repaintArea(canvasArea); }
-
-void CanvasWidget::repaintArea(const QRect& canvasArea)
+void CanvasWidget::invalidate(const QRect& canvasArea)
 {
     const QRect area = canvasArea & image_.rect();
     if (area.isEmpty())
@@ -74,7 +73,7 @@ void CanvasWidget::insertOverlay(Overlay* overlay)
 
 void CanvasWidget::overlayMoved(const Footprint& before, const Footprint& after)
 {
-    const auto mark = [this](const QRect& area) { repaintArea(area); };
+    const auto mark = [this](const QRect& area) { invalidate(area); };
     markFootprint(before, image_.rect(), mark);
     markFootprint(after, image_.rect(), mark);
 }
@@ -91,7 +90,7 @@ void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) con
     const QRect area = canvasArea & image_.rect();
     outlines_.liftFrom(image_);
     paintImage(painter, area);
-    paintOverlays(painter, area, 0, std::nullopt);
+    paintOverlays(painter, area, std::nullopt);
 }
 
 std::optional<QPoint> CanvasWidget::wholeShift(const QTransform& device)
@@ -102,26 +101,31 @@ std::optional<QPoint> CanvasWidget::wholeShift(const QTransform& device)
     return QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
 }
 
-std::size_t CanvasWidget::composeShown(QPoint shift) const
+void CanvasWidget::composeShown(QPoint shift)
 {
     laidNow_.clear();
-    candidate_ = nullptr;
-    std::size_t above = 0;
-    for (; above < overlays_.size(); ++above) {
-        const Overlay* overlay = overlays_[above];
-        if (!overlay->visible())
+    role_.assign(overlays_.size(), Role::Painted);
+    paintedBeneath_.clear();
+    for (std::size_t i = 0; i < overlays_.size(); ++i) {
+        const Overlay& overlay = *overlays_[i];
+        if (!overlay.visible())
             continue;
-        if (overlay->kind() != Overlay::Kind::Shape)
-            break;
-        const auto& circle = static_cast<const ShapeOverlay&>(*overlay);
-        if (!outlines_.holds(circle, shift)) {
-            candidate_ = &circle;
-            break;
+        const QRect box = enclosing(overlay.bounds());
+        if (!box.intersects(image_.rect()))
+            continue;  // parked: it paints nothing
+        const bool free = std::none_of(paintedBeneath_.begin(), paintedBeneath_.end(),
+                                       [&](const QRect& r) { return r.intersects(box); });
+        if (free && LaidOutlines::holdable(overlay)) {
+            if (outlines_.holds(overlay, shift)) {
+                role_[i] = Role::Laid;
+                laidNow_.push_back(&overlay);
+                continue;
+            }
+            role_[i] = Role::Capturable;
         }
-        laidNow_.push_back(&circle);
+        paintedBeneath_.push_back(box);
     }
     outlines_.layInto(image_, laidNow_);
-    return laidNow_.empty() ? 0 : above;
 }
 
 void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
@@ -132,25 +136,25 @@ void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
     painter.drawImage(area.topLeft(), image_, area);
 }
 
-void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area, std::size_t from,
-                                 std::optional<QPoint> shift) const
+void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area,
+                                 std::optional<QPoint> served) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (std::size_t i = from; i < overlays_.size(); ++i) {
+    for (std::size_t i = 0; i < overlays_.size(); ++i) {
         const Overlay* overlay = overlays_[i];
-        if (!overlay->visible() || !enclosing(overlay->bounds()).intersects(area))
+        const Role role = served ? role_[i] : Role::Painted;
+        if (role == Role::Laid || !overlay->visible()
+            || !enclosing(overlay->bounds()).intersects(area))
             continue;
+        if (role == Role::Capturable)
+            outlines_.painted(*overlay, *served, image_.rect().translated(*served), paints_);
         switch (overlay->kind()) {
         case Overlay::Kind::Line:
             paintLine(painter, static_cast<const LineOverlay&>(*overlay));
             break;
-        case Overlay::Kind::Shape: {
-            const auto& shape = static_cast<const ShapeOverlay&>(*overlay);
-            paintShape(painter, shape);
-            if (shift && &shape == candidate_)
-                outlines_.painted(shape, *shift, image_.rect().translated(*shift), paints_);
+        case Overlay::Kind::Shape:
+            paintShape(painter, static_cast<const ShapeOverlay&>(*overlay));
             break;
-        }
         case Overlay::Kind::Label: {
             const auto& label = static_cast<const LabelOverlay&>(*overlay);
             paintLabel(painter, label, &label == blackText_ ? 0x000000 : label.style().text,
@@ -179,11 +183,11 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         outlines_.liftFrom(image_);
         painter.setClipRect(image_.rect());
         paintImage(painter, bounds);
-        paintOverlays(painter, bounds, 0, std::nullopt);
+        paintOverlays(painter, bounds, std::nullopt);
         return;
     }
     ++paints_;
-    const std::size_t above = composeShown(*shift);
+    composeShown(*shift);
     // Within a clip of many rectangles the image would be blended row by row, in threads
     // that cost more than the copy; one rectangle at a time, it is copied.
     for (const QRect& r : area) {
@@ -191,7 +195,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         paintImage(painter, r);
     }
     painter.setClipRect(image_.rect());
-    paintOverlays(painter, bounds, above, shift);
+    paintOverlays(painter, bounds, shift);
 }
 
 void CanvasWidget::deliver(const Canvas::PointerHandler& handler, int button, QMouseEvent* event)

@@ -28,10 +28,9 @@ public:
         outlines_.liftFrom(image_);
         return image_;
     }
-    // Marks an area of the drawing area, in canvas pixels, where the image changed, as
-    // needing a repaint. What a handler marks reaches the toolkit as a few rectangles once it
-    // has returned.
-    void imageChanged(const QRect& canvasArea);
+    // Marks an area of the drawing area, in canvas pixels, as needing a repaint. What a
+    // handler marks reaches the toolkit as a few rectangles once it has returned.
+    void invalidate(const QRect& canvasArea);
     // Makes sure that what was marked goes to the toolkit once the handler has returned, and
     // that `beforeRepaint` runs just before, even when nothing was marked.
     void repaintSoon();
@@ -61,15 +60,14 @@ private:
     // The translation by which a painter moves canvas pixels onto its device, where it is
     // one by whole pixels.
     static std::optional<QPoint> wholeShift(const QTransform& device);
-    void repaintArea(const QRect& canvasArea);
-    // Lays into the image the visible overlays at the bottom, as long as each is a circle held
-    // as pixels. Returns the index of the first overlay to paint above them, 0 where none is
-    // laid. A circle right above them is the one that may be captured next.
-    std::size_t composeShown(QPoint shift) const;
+    // Lays into the image the held outlines that no painted overlay beneath them overlaps, for
+    // the screen's painter, which moves canvas pixels by `shift`; tells each overlay's role.
+    void composeShown(QPoint shift);
     void paintImage(QPainter& painter, const QRect& area) const;
-    // The overlays from `from` up; through a painter that moves by whole pixels, `shift`.
-    void paintOverlays(QPainter& painter, const QRect& area, std::size_t from,
-                       std::optional<QPoint> shift) const;
+    // The overlays not laid into the image, for the screen's painter (`served`, by the roles
+    // composeShown gave them) or for any other (all of them).
+    void paintOverlays(QPainter& painter, const QRect& area,
+                       std::optional<QPoint> served) const;
 
     mutable QImage image_;
     std::vector<Overlay*> overlays_;  // bottom first
@@ -81,6 +79,10 @@ private:
     // The screen's painter, the first to paint, sees the image with outlines laid into it.
     std::optional<QPoint> servedShift_;
     long paints_ = 0;  // the screen's paints so far
-    mutable std::vector<const ShapeOverlay*> laidNow_;
-    mutable const ShapeOverlay* candidate_ = nullptr;
+    // Each overlay's part in the screen's last paint: laid into the image, or painted, and
+    // if so maybe captured to be laid from the next paint on.
+    enum class Role : char { Painted, Capturable, Laid };
+    std::vector<Role> role_;
+    std::vector<const Overlay*> laidNow_;
+    std::vector<QRect> paintedBeneath_;
 };

@@ -6,44 +6,54 @@
 
 #include "platform/OverlayPainting.h"
 
-LaidOutlines::Key LaidOutlines::keyOf(const ShapeOverlay& shape, QPoint device)
+bool LaidOutlines::holdable(const Overlay& overlay)
 {
-    const ShapeOverlay::Style& style = shape.style();
-    return {shape.left(),
-            shape.top(),
-            shape.width(),
-            shape.height(),
-            static_cast<float>(style.form),
-            static_cast<float>(style.border),
-            static_cast<float>(style.borderWidth),
-            static_cast<float>(device.x()),
-            static_cast<float>(device.y())};
+    return overlay.kind() == Overlay::Kind::Line
+        || (overlay.kind() == Overlay::Kind::Shape
+            && static_cast<const ShapeOverlay&>(overlay).style().form
+                == ShapeOverlay::Form::CircleOutline);
 }
 
-bool LaidOutlines::holds(const ShapeOverlay& shape, QPoint device) const
+LaidOutlines::Key LaidOutlines::keyOf(const Overlay& overlay, QPoint device)
 {
-    const auto found = circles_.find(&shape);
-    return found != circles_.end() && found->second.pixels
-        && found->second.key == keyOf(shape, device);
+    const auto dx = static_cast<float>(device.x()), dy = static_cast<float>(device.y());
+    if (overlay.kind() == Overlay::Kind::Line) {
+        const auto& line = static_cast<const LineOverlay&>(overlay);
+        return {line.x1(), line.y1(), line.x2(), line.y2(), static_cast<float>(line.colour()),
+                static_cast<float>(line.width()), 0, dx, dy};
+    }
+    const auto& shape = static_cast<const ShapeOverlay&>(overlay);
+    return {shape.left(), shape.top(), shape.width(), shape.height(),
+            static_cast<float>(shape.style().border), static_cast<float>(shape.style().borderWidth),
+            1, dx, dy};
 }
 
-void LaidOutlines::painted(const ShapeOverlay& shape, QPoint device, const QRect& canvasOnDevice,
+bool LaidOutlines::holds(const Overlay& overlay, QPoint device) const
+{
+    const auto found = held_.find(&overlay);
+    return found != held_.end() && found->second.pixels
+        && found->second.key == keyOf(overlay, device);
+}
+
+void LaidOutlines::painted(const Overlay& overlay, QPoint device, const QRect& canvasOnDevice,
                            long paint)
 {
-    if (shape.style().form != ShapeOverlay::Form::CircleOutline)
+    if (!holdable(overlay))
         return;
-    Held& held = circles_[&shape];
-    const Key key = keyOf(shape, device);
+    Held& held = held_[&overlay];
+    const Key key = keyOf(overlay, device);
     const bool again = held.seen == key && held.seenIn == paint - 1;
     held.seen = key;
     held.seenIn = paint;
     if (!again)
         return;
     // Only what lies on the canvas is ever shown; the mask reaches from the device's origin,
-    // so that the painter's transformation stays the one the circle was painted through.
-    const QRect onDevice = enclosing(shape.bounds()).translated(device) & canvasOnDevice;
-    held.pixels.reset();
-    ++generation_;
+    // so that the painter's transformation stays the one the outline was painted through.
+    const QRect onDevice = enclosing(overlay.bounds()).translated(device) & canvasOnDevice;
+    if (held.pixels) {
+        held.pixels.reset();
+        ++generation_;
+    }
     if (onDevice.isEmpty() || onDevice.left() < 0 || onDevice.top() < 0)
         return;
     if (mask_.width() <= onDevice.right() || mask_.height() <= onDevice.bottom())
@@ -54,24 +64,32 @@ void LaidOutlines::painted(const ShapeOverlay& shape, QPoint device, const QRect
     QPainter painter(&mask_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setTransform(QTransform::fromTranslate(device.x(), device.y()));
-    paintShape(painter, shape);
+    Rgb colour = 0;
+    if (overlay.kind() == Overlay::Kind::Line) {
+        paintLine(painter, static_cast<const LineOverlay&>(overlay));
+        colour = static_cast<const LineOverlay&>(overlay).colour();
+    } else {
+        paintShape(painter, static_cast<const ShapeOverlay&>(overlay));
+        colour = static_cast<const ShapeOverlay&>(overlay).style().border;
+    }
     painter.end();
     auto pixels = std::make_shared<PixelRuns>();
-    pixels->captureMask(mask_, onDevice, -device, 0xFF000000u | shape.style().border);
+    pixels->captureMask(mask_, onDevice, -device, 0xFF000000u | colour);
     held.pixels = std::move(pixels);
     held.key = key;
+    ++generation_;
 }
 
-void LaidOutlines::layInto(QImage& image, const std::vector<const ShapeOverlay*>& circles)
+void LaidOutlines::layInto(QImage& image, const std::vector<const Overlay*>& outlines)
 {
-    if (laid_ && circles == laidCircles_ && generation_ == laidGeneration_)
+    if (laid_ && outlines == laidOutlines_ && generation_ == laidGeneration_)
         return;
     liftFrom(image);
-    laidCircles_ = circles;
+    laidOutlines_ = outlines;
     laidGeneration_ = generation_;
-    for (const ShapeOverlay* circle : circles) {
-        const auto found = circles_.find(circle);
-        if (found == circles_.end() || !found->second.pixels)
+    for (const Overlay* outline : outlines) {
+        const auto found = held_.find(outline);
+        if (found == held_.end() || !found->second.pixels)
             continue;
         laidPixels_.push_back(found->second.pixels);
         laidPixels_.back()->layOn(image, beneath_);

@@ -122,4 +122,56 @@ INSTANTIATE_TEST_SUITE_P(
                       Circle{"thin", 250.5f, 100.5f, 333.5f, 1, {20, 60}}),
     [](const auto& info) { return info.param.name; });
 
+struct Line {
+    std::string name;
+    float x1, y1, x2, y2;
+    int width;
+};
+
+void PrintTo(const Line& l, std::ostream* os) { *os << l.name; }
+
+class LaidLine : public ::testing::TestWithParam<Line> {};
+
+// Lines are laid from their pixels as circles are: the same pixels as the painter's, off
+// again without a trace.
+TEST_P(LaidLine, HasThePixelsThePainterGivesItAndLeavesNoTrace)
+{
+    const Line& l = GetParam();
+    const QPoint device(20, 60);
+    Canvas canvas{kWidth, kHeight, 0xFFFFFF};
+    LineOverlay& line = canvas.addLine(1, 0x0000FF, l.width);
+    line.setEnds(l.x1, l.y1, l.x2, l.y2);
+    LaidOutlines outlines;
+    const QRect canvasOnDevice(device, QSize(kWidth, kHeight));
+    outlines.painted(line, device, canvasOnDevice, 1);
+    outlines.painted(line, device, canvasOnDevice, 2);
+    ASSERT_TRUE(outlines.holds(line, device));
+
+    QImage onDevice(kWidth + 100, kHeight + 100, QImage::Format_RGB32);
+    onDevice.fill(0xFFFFFF);
+    QPainter p(&onDevice);
+    p.translate(device);
+    p.setClipRect(QRect(0, 0, kWidth, kHeight));
+    paintLine(p, line);
+    p.end();
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(0xFFFFFF);
+    outlines.layInto(image, {&line});
+    EXPECT_EQ(image, onDevice.copy(canvasOnDevice));
+    outlines.liftFrom(image);
+    QImage white(kWidth, kHeight, QImage::Format_RGB32);
+    white.fill(0xFFFFFF);
+    EXPECT_EQ(image, white);
+}
+
+// The radii O to A and O to B, a chord, a line across the canvas's edge, fractional ends.
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LaidLine,
+    ::testing::Values(Line{"radius", 437, 313, 316.8f, 401.3f, 3},
+                      Line{"chord", 316.8f, 401.3f, 557.2f, 401.3f, 4},
+                      Line{"steep", 437.5f, 12.25f, 441.75f, 600.5f, 3},
+                      Line{"acrossTheEdge", -40, 100, 300.5f, 700, 4},
+                      Line{"thin", 100.3f, 100.6f, 700.2f, 500.9f, 1}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
