@@ -1,5 +1,6 @@
 #pragma once
 #include <QRect>
+#include <algorithm>
 #include <array>
 
 // An area held as at most `Capacity` rectangles that cover it: a rectangle that finds no room
@@ -57,9 +58,14 @@ private:
             && outer.top() <= inner.top() && inner.bottom() <= outer.bottom();
     }
 
-    static long long areaOf(const QRect& r)
+    // The area of the smallest rectangle holding both, neither of them empty; worked out
+    // here rather than through QRect's union, which the toolkit does not inline.
+    static long long joinedArea(const QRect& a, const QRect& b)
     {
-        return static_cast<long long>(r.width()) * r.height();
+        const long long width = std::max(a.right(), b.right()) - std::min(a.left(), b.left()) + 1;
+        const long long height =
+            std::max(a.bottom(), b.bottom()) - std::min(a.top(), b.top()) + 1;
+        return width * height;
     }
 
     void join(const QRect& rect)
@@ -67,7 +73,7 @@ private:
         int best = 0;
         long long smallest = -1;
         for (int i = 0; i < count_; ++i) {
-            const long long joined = areaOf(rects_[i] | rect);
+            const long long joined = joinedArea(rects_[i], rect);
             if (smallest < 0 || joined < smallest) {
                 smallest = joined;
                 best = i;

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "platform/RectSet.h"
+
+namespace {
+
+bool covered(const RectSet<16>& set, const QRect& r)
+{
+    for (const QRect& held : set) {
+        if (held.contains(r))
+            return true;
+    }
+    return false;
+}
+
+TEST(RectSet, CoversEveryRectangleAddedWithinItsCapacity)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> at(-50, 900), size(1, 60);
+    RectSet<16> set;
+    std::vector<QRect> added;
+    for (int i = 0; i < 2000; ++i) {
+        added.emplace_back(at(random), at(random), size(random), size(random));
+        set.add(added.back());
+        ASSERT_LE(set.end() - set.begin(), 16);
+    }
+    for (const QRect& r : added)
+        EXPECT_TRUE(covered(set, r)) << r.x() << ", " << r.y();
+}
+
+// A rectangle that finds no room joins the one with which it makes the smallest union.
+TEST(RectSet, JoinsANewcomerToItsNearestNeighbour)
+{
+    RectSet<2> set;
+    set.add(QRect(0, 0, 10, 10));
+    set.add(QRect(100, 100, 10, 10));
+    set.add(QRect(12, 0, 10, 10));
+    const std::vector<QRect> held(set.begin(), set.end());
+    EXPECT_EQ(held, (std::vector<QRect>{QRect(0, 0, 22, 10), QRect(100, 100, 10, 10)}));
+    set.add(QRect(5, 2, 3, 3));  // within one held already: nothing changes
+    EXPECT_EQ(std::vector<QRect>(set.begin(), set.end()), held);
+    set.add(QRect(90, 90, 40, 40));  // swallows one held: takes its place
+    EXPECT_EQ(std::vector<QRect>(set.begin(), set.end()),
+              (std::vector<QRect>{QRect(0, 0, 22, 10), QRect(90, 90, 40, 40)}));
+}
+
+}  // namespace
