@@ -174,8 +174,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     painter.translate(inside.topLeft());
     const QRegion area = event->region().translated(-inside.topLeft()) & image_.rect();
     const QRect bounds = area.boundingRect();
-    // The shown copy serves the screen's painter, the first to paint; any other (a grab, a
-    // scaled desktop) paints everything anew.
+    // Outlines are laid into the image for the screen's painter, the first to paint; for any
+    // other (a grab, a scaled desktop) they are lifted off and everything is painted anew.
     const std::optional<QPoint> shift = wholeShift(painter.deviceTransform());
     if (shift && !servedShift_)
         servedShift_ = shift;
