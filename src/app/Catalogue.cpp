@@ -28,14 +28,14 @@ constexpr int Label3_0 = 40;  // .. Label3(9) = 49
 constexpr int Shape3 = 50, Shape4 = 51, Shape5 = 52, Shape6_0 = 53, Shape6_1 = 54;
 }  // namespace depth
 
-ControlSpec spec(std::string caption, Rect place, FontSpec font = kDefault)
+ControlSpec plain(std::string caption, Rect place, FontSpec font = kDefault)
 {
     return {std::move(caption), place, font, std::nullopt, std::nullopt, Align::Left, false};
 }
 
 ControlSpec onGreen(std::string caption, Rect place, FontSpec font = kDefault)
 {
-    ControlSpec s = spec(std::move(caption), place, font);
+    ControlSpec s = plain(std::move(caption), place, font);
     s.background = kWindowGreen;
     return s;
 }
@@ -152,16 +152,16 @@ std::unique_ptr<Form1> buildForm1(Window& w)
         .Label1 = w.addLabel(coloured(label("円周角", {24, 8, 99, 33}, {Face::Gothic, 24, true},
                                             Align::Left, true),
                                       0x00FF00, 0x008000)),
-        .Command1 = w.addButton(spec("初期画面", {152, 8, 81, 33}, kGothic12)),
-        .Command6 = w.addButton(spec("印刷", {256, 16, 57, 25}, kGothic12)),
-        .Command5 = w.addButton(spec("直線", {344, 8, 57, 33}, kGothic12)),
+        .Command1 = w.addButton(plain("初期画面", {152, 8, 81, 33}, kGothic12)),
+        .Command6 = w.addButton(plain("印刷", {256, 16, 57, 25}, kGothic12)),
+        .Command5 = w.addButton(plain("直線", {344, 8, 57, 33}, kGothic12)),
         .Option2 = lineColours(w),
         .Check1 = slotBoxes(w),
-        .Command3 = w.addButton(spec("メモ", {584, 8, 57, 33}, kGothic12)),
+        .Command3 = w.addButton(plain("メモ", {584, 8, 57, 33}, kGothic12)),
         .Label4 = {&w.addLabel(label("太字", {648, 10, 24, 12}, kDefault, Align::Left, true)),
                    &w.addLabel(label("細字", {648, 27, 24, 12}, kDefault, Align::Left, true))},
         .Option1 = penChoices(w),
-        .Command4 = w.addButton(spec("方眼", {928, 8, 65, 33}, kGothic12)),
+        .Command4 = w.addButton(plain("方眼", {928, 8, 65, 33}, kGothic12)),
 
         .Check6 = w.addCheckBox(onGreen("点Ｐ", {912, 64, 89, 17}, kGothic14Bold)),
         .Check7 = w.addCheckBox(onGreen("∠ＡＰＢ", {912, 96, 89, 17}, kGothic14Bold)),
@@ -177,13 +177,13 @@ std::unique_ptr<Form1> buildForm1(Window& w)
             label("メモは消去される", {920, 350, 81, 17}, kGothicNote, Align::Centre, false),
             0xFF0000)),
         .Label8 = w.addLabel(label("５カ所まで", {912, 390, 81, 17}, kGothicNote, Align::Centre, false)),
-        .Command7 = {&w.addButton(spec("跡を残す", {912, 400, 81, 33}, kGothic12)),
-                     &w.addButton(spec("跡を消す", {912, 464, 81, 33}, kGothic12))},
+        .Command7 = {&w.addButton(plain("跡を残す", {912, 400, 81, 33}, kGothic12)),
+                     &w.addButton(plain("跡を消す", {912, 464, 81, 33}, kGothic12))},
         .Label9 = w.addLabel(
             label("新しい跡から順に", {912, 453, 81, 17}, kGothicNote, Align::Left, false)),
         .Check4 = w.addCheckBox(onGreen("補助線", {912, 528, 89, 25}, kGothic14Bold)),
         .Check3 = w.addCheckBox(onGreen("nonClear", {920, 600, 73, 25})),
-        .Command2 = w.addButton(spec("終了", {912, 656, 81, 33}, kGothic12)),
+        .Command2 = w.addButton(plain("終了", {912, 656, 81, 33}, kGothic12)),
 
         .Shape1 = shape(c, depth::Shape1, {ShapeOverlay::Form::CircleOutline, 0x000000, 1, 0},
                         {464, 336, 57, 41}),

@@ -21,12 +21,12 @@ const QStringList& families(Face face)
 
 }  // namespace
 
-QFont qtFont(const FontSpec& spec)
+QFont qtFont(const FontSpec& wanted)
 {
     QFont font;
-    font.setFamilies(families(spec.face));
-    font.setStyleHint(spec.face == Face::Mincho ? QFont::Serif : QFont::SansSerif);
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    font.setFamilies(families(wanted.face));
+    font.setStyleHint(wanted.face == Face::Mincho ? QFont::Serif : QFont::SansSerif);
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
     return font;
 }

@@ -5,4 +5,4 @@
 
 // The Qt font for a face of the window: the named face where the machine has it, else an
 // installed proportional Japanese face of the same kind.
-QFont qtFont(const FontSpec& spec);
+QFont qtFont(const FontSpec& wanted);

@@ -40,18 +40,19 @@ QRect enclosing(const RectF& r)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-const QFont& cachedFont(const FontSpec& spec)
+const QFont& cachedFont(const FontSpec& wanted)
 {
     struct Entry {
-        FontSpec spec;
+        FontSpec asked;
         QFont font;
     };
     static std::deque<Entry> cache;  // a deque keeps the returned references valid
     for (const Entry& e : cache) {
-        if (e.spec.face == spec.face && e.spec.points == spec.points && e.spec.bold == spec.bold)
+        if (e.asked.face == wanted.face && e.asked.points == wanted.points
+            && e.asked.bold == wanted.bold)
             return e.font;
     }
-    cache.push_back({spec, qtFont(spec)});
+    cache.push_back({wanted, qtFont(wanted)});
     return cache.back().font;
 }
 

@@ -16,7 +16,7 @@ int whole(float v);
 // The whole pixels that a rectangle in canvas pixels touches.
 QRect enclosing(const RectF& r);
 
-const QFont& cachedFont(const FontSpec& spec);
+const QFont& cachedFont(const FontSpec& wanted);
 
 // Each kind of overlay as the canvas paints it, with the painter's antialiasing.
 void paintLine(QPainter& p, const LineOverlay& line);

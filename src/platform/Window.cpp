@@ -64,12 +64,12 @@ void Window::setCaption(const std::string& caption)
 
 std::string Window::caption() const { return widget_->windowTitle().toStdString(); }
 
-QWidget* Window::place(QWidget* control, const ControlSpec& spec)
+QWidget* Window::place(QWidget* control, const ControlSpec& design)
 {
     control->setParent(widget_.get());
-    control->setGeometry(spec.place.left, spec.place.top, spec.place.width, spec.place.height);
-    control->setFont(qtFont(spec.font));
-    setColours(control, spec.text, spec.background);
+    control->setGeometry(design.place.left, design.place.top, design.place.width, design.place.height);
+    control->setFont(qtFont(design.font));
+    setColours(control, design.text, design.background);
     control->show();
     return control;
 }
@@ -85,36 +85,36 @@ Canvas& Window::addCanvas(int left, int top, int width, int height, Rgb backgrou
     return canvas;
 }
 
-Button& Window::addButton(const ControlSpec& spec)
+Button& Window::addButton(const ControlSpec& design)
 {
-    auto* button = new QPushButton(QString::fromStdString(spec.caption));
-    controls_.push_back(std::make_unique<Button>(place(button, spec)));
+    auto* button = new QPushButton(QString::fromStdString(design.caption));
+    controls_.push_back(std::make_unique<Button>(place(button, design)));
     return static_cast<Button&>(*controls_.back());
 }
 
-CheckBox& Window::addCheckBox(const ControlSpec& spec)
+CheckBox& Window::addCheckBox(const ControlSpec& design)
 {
-    auto* box = new QCheckBox(QString::fromStdString(spec.caption));
-    controls_.push_back(std::make_unique<CheckBox>(place(box, spec)));
+    auto* box = new QCheckBox(QString::fromStdString(design.caption));
+    controls_.push_back(std::make_unique<CheckBox>(place(box, design)));
     return static_cast<CheckBox&>(*controls_.back());
 }
 
-OptionButton& Window::addOption(const ControlSpec& spec)
+OptionButton& Window::addOption(const ControlSpec& design)
 {
-    auto* option = new QRadioButton(QString::fromStdString(spec.caption));
-    controls_.push_back(std::make_unique<OptionButton>(place(option, spec), *options_));
+    auto* option = new QRadioButton(QString::fromStdString(design.caption));
+    controls_.push_back(std::make_unique<OptionButton>(place(option, design), *options_));
     return static_cast<OptionButton&>(*controls_.back());
 }
 
-Label& Window::addLabel(const ControlSpec& spec)
+Label& Window::addLabel(const ControlSpec& design)
 {
     auto* text = new QLabel;
     text->setTextFormat(Qt::PlainText);
-    text->setAlignment(alignmentOf(spec.align));
-    place(text, spec);
+    text->setAlignment(alignmentOf(design.align));
+    place(text, design);
     text->lower();
-    auto label = std::make_unique<Label>(text, spec.align, spec.autoSize);
-    label->setCaption(spec.caption);
+    auto label = std::make_unique<Label>(text, design.align, design.autoSize);
+    label->setCaption(design.caption);
     controls_.push_back(std::move(label));
     return static_cast<Label&>(*controls_.back());
 }

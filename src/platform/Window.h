@@ -22,11 +22,11 @@ public:
     std::string caption() const;
 
     Canvas& addCanvas(int left, int top, int width, int height, Rgb background);
-    Button& addButton(const ControlSpec& spec);
-    CheckBox& addCheckBox(const ControlSpec& spec);
-    OptionButton& addOption(const ControlSpec& spec);
+    Button& addButton(const ControlSpec& design);
+    CheckBox& addCheckBox(const ControlSpec& design);
+    OptionButton& addOption(const ControlSpec& design);
     // Labels lie beneath the other controls.
-    Label& addLabel(const ControlSpec& spec);
+    Label& addLabel(const ControlSpec& design);
 
     // The order in which Tab moves the keyboard focus through the controls.
     void setTabOrder(const std::vector<Control*>& order);
@@ -35,7 +35,7 @@ public:
     QWidget& widget();
 
 private:
-    QWidget* place(QWidget* control, const ControlSpec& spec);
+    QWidget* place(QWidget* control, const ControlSpec& design);
 
     std::unique_ptr<QWidget> widget_;
     std::unique_ptr<OptionGroup> options_;
