@@ -4,21 +4,12 @@
 #include <string>
 
 #include "figure/Geometry.h"
+#include "support/CircleFigure.h"
 
 namespace {
 
 // The figure as a reset leaves it: O (425, 325), radius 250, P 110, A 220, B 320.
-FigureState initialFigure()
-{
-    FigureState s;
-    s.ox = 425;
-    s.oy = 325;
-    s.radius = 250;
-    s.angP = 110;
-    s.angA = 220;
-    s.angB = 320;
-    return s;
-}
+FigureState initialFigure() { return figure(110, 220, 320); }
 
 struct Placed {
     std::string name;
