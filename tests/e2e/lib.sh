@@ -61,6 +61,13 @@ e2e_wait_exit() {
     E2E_APP_PID=""
 }
 
+# Clicks "終了" and expects the program to end by itself with status 0.
+e2e_quit() {
+    e2e_click 952 672
+    e2e_wait_exit
+    [ "$E2E_APP_STATUS" -eq 0 ] || fail "終了 ended the program with status $E2E_APP_STATUS"
+}
+
 # Pointer actions at window pixels; the canvas variants take canvas pixels.
 e2e_click() {
     xdotool mousemove --sync $((WX + $1 * E2E_SCALE)) $((WY + $2 * E2E_SCALE)) click 1

@@ -15,13 +15,5 @@ e2e_shot "$shot"
 [ "$(e2e_canvas_pixel "$shot" 425 200)" = "FFFFFF" ] || fail "the inside of the circle is not white"
 [ "$(e2e_canvas_pixel "$shot" 679 79)" = "0000FF" ] || fail "no radius handle"
 
-e2e_click 952 672
-status=0
-for _ in $(seq 50); do
-    kill -0 "$E2E_APP_PID" 2>/dev/null || break
-    sleep 0.1
-done
-wait "$E2E_APP_PID" || status=$?
-E2E_APP_PID=""
-[ "$status" -eq 0 ] || fail "終了 ended the program with status $status"
+e2e_quit
 echo "startup: ok"

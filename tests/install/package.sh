@@ -24,7 +24,5 @@ case "$(xdotool getwindowname "$WIN")" in
 円周角の定理*) ;;
 *) fail "the window's caption is $(xdotool getwindowname "$WIN")" ;;
 esac
-e2e_click 952 672  # 終了
-e2e_wait_exit
-[ "$E2E_APP_STATUS" -eq 0 ] || fail "終了 ended the installed program with status $E2E_APP_STATUS"
+e2e_quit
 echo "package: ok"

@@ -22,7 +22,5 @@ e2e_shot "$shot"
 # The letter O beside the centre, in the face the toolkit fell back to.
 [ "$(e2e_canvas_count "$shot" 370 300 35 35 000000)" -gt 20 ] || fail "no letter beside O"
 kill -0 "$E2E_APP_PID" 2>/dev/null || fail "the program ended: $(cat "$E2E_TMP/app.log")"
-e2e_click 952 672
-e2e_wait_exit
-[ "$E2E_APP_STATUS" -eq 0 ] || fail "終了 ended the program with status $E2E_APP_STATUS"
+e2e_quit
 echo "fontless: ok"
