@@ -8,13 +8,27 @@
 
 namespace {
 
+// The window with every display box ticked, the button pressed at (x, y).
+void pressWithEveryBox(ShownWindow& w, double x, double y)
+{
+    w.tickEveryDisplayBox();
+    gamen_MouseDown(w.f, 1, static_cast<float>(x), static_cast<float>(y));
+}
+
+// One movement and the repaint it causes.
+void moveTo(ShownWindow& w, double x, double y)
+{
+    gamen_MouseMove(w.f, 1, static_cast<float>(x), static_cast<float>(y));
+    w.presentFrame();
+}
+
 // Each movement alternates between two pointer positions, so that every one changes the figure.
-void moveBetween(benchmark::State& state, ShownWindow& w, float x1, float y1, float x2, float y2)
+void moveBetween(benchmark::State& state, ShownWindow& w, double x1, double y1, double x2,
+                 double y2)
 {
     bool first = true;
     for (auto _ : state) {
-        gamen_MouseMove(w.f, 1, first ? x1 : x2, first ? y1 : y2);
-        w.presentFrame();
+        moveTo(w, first ? x1 : x2, first ? y1 : y2);
         first = !first;
     }
 }
@@ -22,8 +36,7 @@ void moveBetween(benchmark::State& state, ShownWindow& w, float x1, float y1, fl
 void PMovementWithEveryBox(benchmark::State& state)
 {
     ShownWindow w;
-    w.tickEveryDisplayBox();
-    gamen_MouseDown(w.f, 1, static_cast<float>(w.f.state.px), static_cast<float>(w.f.state.py));
+    pressWithEveryBox(w, w.f.state.px, w.f.state.py);
     moveBetween(state, w, 300, 100, 180, 250);
 }
 BENCHMARK(PMovementWithEveryBox);
@@ -32,14 +45,12 @@ BENCHMARK(PMovementWithEveryBox);
 void PWalkWithEveryBox(benchmark::State& state)
 {
     ShownWindow w;
-    w.tickEveryDisplayBox();
-    FigureState& s = w.f.state;
-    gamen_MouseDown(w.f, 1, static_cast<float>(s.px), static_cast<float>(s.py));
+    const FigureState& s = w.f.state;
+    pressWithEveryBox(w, s.px, s.py);
     double angle = s.angP;
     for (auto _ : state) {
         const Point to = pointAt(s, angle += 1, s.radius);
-        gamen_MouseMove(w.f, 1, static_cast<float>(to.x), static_cast<float>(to.y));
-        w.presentFrame();
+        moveTo(w, to.x, to.y);
     }
 }
 BENCHMARK(PWalkWithEveryBox);
@@ -47,8 +58,7 @@ BENCHMARK(PWalkWithEveryBox);
 void AMovementWithEveryBox(benchmark::State& state)
 {
     ShownWindow w;
-    w.tickEveryDisplayBox();
-    gamen_MouseDown(w.f, 1, static_cast<float>(w.f.state.ax), static_cast<float>(w.f.state.ay));
+    pressWithEveryBox(w, w.f.state.ax, w.f.state.ay);
     moveBetween(state, w, 200, 470, 260, 520);
 }
 BENCHMARK(AMovementWithEveryBox);
@@ -58,14 +68,12 @@ BENCHMARK(AMovementWithEveryBox);
 void RadiusMovementWithEveryBox(benchmark::State& state)
 {
     ShownWindow w;
-    w.tickEveryDisplayBox();
-    gamen_MouseDown(w.f, 1, w.f.state.handleX, w.f.state.handleY);
+    pressWithEveryBox(w, w.f.state.handleX, w.f.state.handleY);
     int x = 625, step = 1;
     for (auto _ : state) {
         step = x == 625 ? 1 : x == 675 ? -1 : step;
         x += step;
-        gamen_MouseMove(w.f, 1, static_cast<float>(x), 75);
-        w.presentFrame();
+        moveTo(w, x, 75);
     }
 }
 BENCHMARK(RadiusMovementWithEveryBox);
