@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -59,6 +61,18 @@ protected:
         return countColour(0xFFFFFF, static_cast<int>(x), static_cast<int>(y), kReach);
     }
     static constexpr int kAllWhite = (2 * kReach + 1) * (2 * kReach + 1);
+
+    // A print that failed after the name "花子" was given: one message says so, no PDF is
+    // offered, the canvas is as it was and the name is shown.
+    void expectFailureToldLosingNothing(const std::vector<Rgb>& canvasBefore)
+    {
+        ASSERT_EQ(dialogs.told.size(), 1u);
+        EXPECT_EQ(dialogs.told[0].title, "印刷");
+        EXPECT_NE(dialogs.told[0].text.find("印刷できませんでした"), std::string::npos);
+        EXPECT_TRUE(dialogs.savesOffered.empty());
+        EXPECT_EQ(canvasPixels(), canvasBefore);
+        EXPECT_EQ(f.Label7.caption(), "名前：花子");
+    }
 
     FakeDialogs dialogs;
 };

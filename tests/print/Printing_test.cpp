@@ -116,12 +116,7 @@ TEST_F(PrintWithName, AFailedPrintIsToldAndLosesNothing)
     printer.defaultPrinter = PrintOutcome::Failed;
     const std::vector<Rgb> before = canvasPixels();
     print("花子");
-    ASSERT_EQ(dialogs.told.size(), 1u);
-    EXPECT_EQ(dialogs.told[0].title, "印刷");
-    EXPECT_NE(dialogs.told[0].text.find("印刷できませんでした"), std::string::npos);
-    EXPECT_TRUE(dialogs.savesOffered.empty());
-    EXPECT_EQ(canvasPixels(), before);
-    EXPECT_EQ(f.Label7.caption(), "名前：花子");
+    expectFailureToldLosingNothing(before);
 }
 
 TEST_F(PrintWithName, WithoutAPrinterOffersAPdfNamedAfterThePupilAndTheDay)
