@@ -65,26 +65,36 @@ inline void expectPFollows(const Form1& f)
         expectMarker(f.Shape4, pointP(s), "marker P");
 }
 
-inline void expectAFollows(const Form1& f)
+// A or B, and the overlays that hang on it: its radius from O, its chord from P, its letter
+// and its marker.
+struct ChordEnd {
+    std::string name;
+    Point (*point)(const FigureState&);
+    double FigureState::*angle;
+    int radiusLine, chordLine, letter, marker;
+};
+
+inline void expectEndFollows(const Form1& f, const ChordEnd& end)
 {
     const FigureState& s = f.state;
-    expectOnCircle(pointA(s), s, s.angA, "A");
-    expectEnd(f.Line1(0), pointA(s), "radius OA");
-    expectEnd(f.Line1(3), pointA(s), "chord PA");
-    expectLetter(f.Label2(1), s, s.angA, kLetterGap, "letter A");
+    const Point at = end.point(s);
+    expectOnCircle(at, s, s.*end.angle, end.name.c_str());
+    expectEnd(f.Line1(end.radiusLine), at, ("radius O" + end.name).c_str());
+    expectEnd(f.Line1(end.chordLine), at, ("chord P" + end.name).c_str());
+    expectLetter(f.Label2(end.letter), s, s.*end.angle, kLetterGap,
+                 ("letter " + end.name).c_str());
     if (!f.Check7.ticked() && !f.Check8.ticked())
-        expectMarker(f.Shape6(0), pointA(s), "marker A");
+        expectMarker(f.Shape6(end.marker), at, ("marker " + end.name).c_str());
+}
+
+inline void expectAFollows(const Form1& f)
+{
+    expectEndFollows(f, {"A", pointA, &FigureState::angA, 0, 3, 1, 0});
 }
 
 inline void expectBFollows(const Form1& f)
 {
-    const FigureState& s = f.state;
-    expectOnCircle(pointB(s), s, s.angB, "B");
-    expectEnd(f.Line1(1), pointB(s), "radius OB");
-    expectEnd(f.Line1(4), pointB(s), "chord PB");
-    expectLetter(f.Label2(2), s, s.angB, kLetterGap, "letter B");
-    if (!f.Check7.ticked() && !f.Check8.ticked())
-        expectMarker(f.Shape6(1), pointB(s), "marker B");
+    expectEndFollows(f, {"B", pointB, &FigureState::angB, 1, 4, 2, 1});
 }
 
 inline void expectFollows(const Form1& f, std::int16_t target)
