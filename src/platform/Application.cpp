@@ -57,7 +57,8 @@ void speakJapanese(QApplication& app)
 {
     auto* translator = new QTranslator(&app);
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-    if (translator->load(japanese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(japanese, "qtbase", "_", translations))
         QCoreApplication::installTranslator(translator);
 }
 

@@ -67,7 +67,8 @@ std::string Window::caption() const { return widget_->windowTitle().toStdString(
 QWidget* Window::place(QWidget* control, const ControlSpec& design)
 {
     control->setParent(widget_.get());
-    control->setGeometry(design.place.left, design.place.top, design.place.width, design.place.height);
+    const Rect& at = design.place;
+    control->setGeometry(at.left, at.top, at.width, at.height);
     control->setFont(qtFont(design.font));
     setColours(control, design.text, design.background);
     control->show();
