@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks on Qt's offscreen platform and ends with how the medians compare with
 // the floor and with the targets set for them.
 #include <benchmark/benchmark.h>

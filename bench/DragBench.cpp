@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One movement of each drag with everything it does: the handler, what it paints into the
 // image, the overlays it moves and the repaint of what changed.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The span fill on its own: the largest region the painter fills, a disc the size of the
 // largest circle, bounded by a ring of boundary pixels.
 #include <benchmark/benchmark.h>

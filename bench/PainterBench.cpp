@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter on its own at its largest, and the floor every movement is measured against.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own process: from its start to the first frame of its window, and the most
 // memory it holds in a long drag session, offscreen. The peak is the program's own account:
 // a spawned process's usage would also count the memory of the process that spawned it.

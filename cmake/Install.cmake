@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where a desktop finds it: the program, its menu entry, its icon
 # (the SVG and the PNG sizes that menus and panels use, rendered from it at build time) and
 # the AppStream metadata that software centres read.

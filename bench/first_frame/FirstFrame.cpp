@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as main() runs it, ended as soon as the window's first frame has
 // been drawn: the process's exit marks that moment for whoever started it. Given a number of
 // movements, it first drags P round the circle that often with every display box ticked, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/DisplayToggles.h"
 
 #include "figure/Form1.h"

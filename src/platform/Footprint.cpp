@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Footprint.h"
 
 bool clipTo(const QRectF& area, QPointF& a, QPointF& b)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/Form1.h"
 #include "figure/Procedures.h"
 #include "render/AngleMarks.h"

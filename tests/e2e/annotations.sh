@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The annotation tools on the real window: two traces of P with a drag of P between them, one
 # straight line, one memo stroke and the grid, each found in a screenshot where it belongs.
 . "$(dirname "$0")/lib.sh"

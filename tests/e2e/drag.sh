@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dragging with the real pointer: P's red dot follows it, the red wedge at P follows it, every
 # movement of a quick drag leaves its wedge while "nonClear" is ticked, and the radius handle
 # resizes the circle.

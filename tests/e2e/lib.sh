@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the end-to-end tests: the real program under the test's own X server,
 # driven with xdotool and checked by screenshots. Source it; positions are window pixels.
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # On a desktop scaled by two: the window is twice as large, and the pointer still speaks canvas
 # pixels, so ticking "点Ｐ" and dragging P leaves its red dot, twice as large, where it belongs.
 E2E_SCREEN=2200x1600x24

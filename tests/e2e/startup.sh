@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window after start-up: caption, the dots of O, A and B, the circle outline and the radius
 # handle where they belong; "終了" ends the program with status 0.
 . "$(dirname "$0")/lib.sh"

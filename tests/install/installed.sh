@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of an installed tree, shared by the install and package tests. Source it.
 
 # The tree under ROOT holds exactly the files of files.txt, its PNG icons are of the sizes

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package made by `make package`: section education, dependencies from the
 # shared-library scan, and installed into a scratch root the program opens its window.
 . "$(dirname "$0")/../e2e/lib.sh"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a scratch prefix installs the program, its menu entry, its icons and
 # its metadata, and nothing else.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks that the overlays hanging on a point sit where the point, marker and letter rules put
 // them, and that the readouts are the ones the painter's choice of side asks for.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program ends at once with status 2 and one line on stderr that names
 # DISPLAY; it neither crashes nor leaves a core behind.
 set -eu

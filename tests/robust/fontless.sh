@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a single font installed (fontconfig given a configuration that names no font
 # folder) the program still opens its window and draws the figure and its letters, in the face
 # the toolkit falls back to, and keeps running until it is ended.
