@@ -146,7 +146,7 @@ std::unique_ptr<Form1> buildForm1(Window& w)
     const ShapeOverlay::Style dot{ShapeOverlay::Form::FilledCircle, 0x000000, 1, 0x000000};
     const ShapeOverlay::Style redDot{ShapeOverlay::Form::FilledCircle, 0xFF0000, 1, 0xFF0000};
 
-    return std::unique_ptr<Form1>(new Form1{
+    auto form = std::unique_ptr<Form1>(new Form1{
         .state = {},
         .window = w,
         .gamen = c,
@@ -217,4 +217,8 @@ std::unique_ptr<Form1> buildForm1(Window& w)
         .Line4 = lineRow(c, depth::Line4_0, 5, 0xFF0000, 4, 592, 16, 480, 552),
         .Line5 = lineRow(c, depth::Line5_0, 10, 0x008000, 3, 688, 8, 504, 600),
     });
+    // The pupil's name and the eraser's outline belong to the lesson, not to the figure.
+    c.keepOutOfExports(form->Label7);
+    c.keepOutOfExports(form->Shape1);
+    return form;
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Canvas.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <deque>
 #include <vector>
 
 #include "platform/AccessibleText.h"
+#include "platform/CanvasMarks.h"
 #include "platform/CanvasWidget.h"
 #include "platform/PixelRuns.h"
 #include "platform/Pixels.h"
@@ -17,11 +17,9 @@ namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
 constexpr int kInkRects = 8;
-
-QRect enclosing(const QRectF& area)
-{
-    return area.toAlignedRect().adjusted(-1, -1, 1, 1);
-}
+// Beyond this many marks since the last clear, a change of resolution resamples the image
+// once instead of drawing the marks anew: a long session without a clear still rescales fast.
+constexpr std::size_t kMostRecorded = 200000;
 
 // A line or a circle drawn during a batch, until it is drawn again in the background colour.
 struct Outline {
@@ -43,6 +41,7 @@ struct Picture {
     std::vector<double> key;  // the drawing settings it started from, then the caller's key
     bool kept = false;
     PixelRuns pixels;
+    std::vector<CanvasMark> marks;  // what painting it drew
     int drawWidth = 1;
     bool fillSolid = false;
     int fillColour = 0;
@@ -63,30 +62,15 @@ struct Picture {
 
 struct Canvas::Impl {
     Impl(int width, int height, Rgb background)
-        : widget(width, height), background(kOpaque | background)
+        : widget(width, height, background), background(kOpaque | background)
     {
         widget.image().fill(this->background);
         widget.beforeRepaint = [this] { tellWipe(); };
+        widget.resolutionChanged = [this] { redraw(); };
+        widget.figureImage = [this](qreal scale) { return figureAt(scale); };
     }
 
-    // Pens are made once for each colour and width: drawing allocates nothing.
-    const QPen& pen(int colour)
-    {
-        const unsigned index = static_cast<unsigned>(colour) % pens.size();
-        if (penWidths[index] != drawWidth) {
-            pens[index] = QPen(QColor::fromRgb(paletteColour(colour)), drawWidth);
-            pens[index].setCapStyle(Qt::RoundCap);
-            pens[index].setJoinStyle(Qt::RoundJoin);
-            penWidths[index] = drawWidth;
-        }
-        return pens[index];
-    }
-
-    static void prepare(QPainter& painter)
-    {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setBrush(Qt::NoBrush);
-    }
+    qreal scale() const { return widget.scale(); }
 
     // Marks pixels of the image as changed, for the screen.
     void mark(const QRect& area)
@@ -96,27 +80,36 @@ struct Canvas::Impl {
             picture.drawnOver.add(area);
     }
 
-    // Draws into the image and marks what the drawing covered.
-    template <class Draw>
-    void draw(int colour, const QRectF& bounds, bool circle, std::array<float, 4> shape,
-              Draw&& drawWith)
+    void record(const CanvasMark& drawn)
     {
-        Outline outline{circle, shape, drawWidth};
-        const qreal margin = drawWidth / 2.0 + 1;
-        outline.area = enclosing(bounds.adjusted(-margin, -margin, margin, margin))
-            & widget.image().rect();
-        if (batches > 0) {
-            batchPainter.setPen(pen(colour));
-            drawWith(batchPainter);
-        } else {
-            QPainter painter(&widget.image());
-            prepare(painter);
-            painter.setPen(pen(colour));
-            drawWith(painter);
+        if (recordLost)
+            return;
+        if (marks.size() >= kMostRecorded) {
+            recordLost = true;
+            marks.clear();
+            marks.shrink_to_fit();
+            return;
         }
+        marks.push_back(drawn);
+    }
+
+    // Draws a line or circle into the image and marks what the drawing covered.
+    void draw(const CanvasMark& drawn)
+    {
+        record(drawn);
+        if (batches > 0) {
+            painter.draw(drawn);
+        } else {
+            painter.begin(widget.image(), scale());
+            painter.draw(drawn);
+            painter.end();
+        }
+        Outline outline{drawn.kind == CanvasMark::Kind::Circle,
+                        {drawn.x1, drawn.y1, drawn.x2, drawn.y2}, drawWidth};
+        outline.area = deviceAreaOf(drawn);
         if (outline.area.isEmpty())
             return;
-        const bool erasing = (kOpaque | paletteColour(colour)) == background;
+        const bool erasing = (kOpaque | paletteColour(drawn.colour)) == background;
         if (batches == 0) {
             if (!erasing)
                 ink.add(outline.area);
@@ -129,6 +122,36 @@ struct Canvas::Impl {
                 mark(outline.area);
             outlines.push_back(outline);
         }
+    }
+
+    QRect deviceAreaOf(const CanvasMark& drawn)
+    {
+        if (painter.active())
+            return painter.reach(drawn);
+        painter.begin(widget.image(), scale());
+        const QRect area = painter.reach(drawn);
+        painter.end();
+        return area;
+    }
+
+    void floodFill(int x, int y, int boundary)
+    {
+        const CanvasMark drawn{CanvasMark::Kind::Fill, 1, fillColour, boundary,
+                               static_cast<float>(x), static_cast<float>(y)};
+        record(drawn);
+        QRect area;
+        if (batches > 0) {
+            area = painter.draw(drawn);
+        } else {
+            painter.begin(widget.image(), scale());
+            area = painter.draw(drawn);
+            painter.end();
+        }
+        if (area.isEmpty())
+            return;
+        if ((kOpaque | paletteColour(fillColour)) != background)
+            ink.add(area);
+        mark(area);
     }
 
     // The outline drawn again in the background colour takes the earlier one away; where that
@@ -151,15 +174,14 @@ struct Canvas::Impl {
         if (batches++ > 0)
             return;
         inkAtStart = ink;
-        batchPainter.begin(&widget.image());
-        prepare(batchPainter);
+        painter.begin(widget.image(), scale());
     }
 
     void endBatch()
     {
         if (--batches > 0)
             return;
-        batchPainter.end();
+        painter.end();
         for (const Outline& o : outlines) {
             ink.add(o.area);
             if (o.unseen)
@@ -179,6 +201,8 @@ struct Canvas::Impl {
 
     void clear()
     {
+        marks.clear();
+        recordLost = false;
         for (const Outline& o : outlines)
             fillRect(o.area);
         outlines.clear();
@@ -224,8 +248,10 @@ struct Canvas::Impl {
             return Recall::Paint;
         const std::vector<double>& full = keyOf(key);
         if (picture.key == full) {
-            if (!picture.kept)
+            if (!picture.kept) {
+                pictureStart = marks.size();
                 return Recall::PaintAndKeep;
+            }
             replay();
             return Recall::Replayed;
         }
@@ -242,6 +268,8 @@ struct Canvas::Impl {
         for (const Outline& o : outlines)
             area |= o.area;
         picture.pixels.capture(widget.image(), area, background);
+        picture.marks.assign(marks.begin() + std::ptrdiff_t(std::min(pictureStart, marks.size())),
+                             marks.end());
         picture.drawWidth = drawWidth;
         picture.fillSolid = fillSolid;
         picture.fillColour = fillColour;
@@ -262,6 +290,8 @@ struct Canvas::Impl {
             for (const QRect& r : picture.pixels.cover())
                 widget.invalidate(r);
         }
+        for (const CanvasMark& m : picture.marks)
+            record(m);
         picture.laid = true;
         picture.wipeUntold = false;
         picture.drawnOver.clear();
@@ -270,23 +300,56 @@ struct Canvas::Impl {
         fillColour = picture.fillColour;
     }
 
+    // The image as its marks give it at `scale`; resampled from the image as it is where the
+    // marks are no longer all known.
+    QImage figureAt(qreal scale)
+    {
+        const QSize size(widget.canvasWidth(), widget.canvasHeight());
+        if (recordLost)
+            return widget.image().scaled(qRound(size.width() * scale),
+                                         qRound(size.height() * scale), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation);
+        return replayMarks(marks, size, scale, background);
+    }
+
+    // The resolution changed: the image is drawn anew at the new one, and everything is ink.
+    void redraw()
+    {
+        const qreal before = imageScale;
+        imageScale = scale();
+        if (before == imageScale)
+            return;
+        QImage image = recordLost ? widget.image().scaled(
+                                        qRound(widget.canvasWidth() * imageScale),
+                                        qRound(widget.canvasHeight() * imageScale),
+                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  : figureAt(imageScale);
+        widget.replaceImage(std::move(image));
+        outlines.clear();
+        ink.clear();
+        ink.add(widget.image().rect());
+        picture = Picture{};
+    }
+
     CanvasWidget widget;
     QRgb background;
+    qreal imageScale = 1;
     int drawWidth = 1;
     bool fillSolid = false;
     int fillColour = 0;
-    std::array<QPen, 16> pens;
-    std::array<int, 16> penWidths{};  // 0: not made yet
+    MarkPainter painter;
+    // What was drawn since the last clear, unless there was too much of it.
+    std::vector<CanvasMark> marks;
+    bool recordLost = false;
+    std::size_t pictureStart = 0;
     // Everything outside these rectangles, the outlines and the picture has the background
     // colour, so that a clear only needs to paint them.
     RectSet<kInkRects> ink;
     int batches = 0;
-    QPainter batchPainter;
     RectSet<kInkRects> inkAtStart;
     std::vector<Outline> outlines;
     Picture picture;
     std::vector<double> scratchKey;
-    FloodFill filler;
     std::deque<LineOverlay> lines;
     std::deque<ShapeOverlay> shapes;
     std::deque<LabelOverlay> labels;
@@ -299,24 +362,19 @@ Canvas::Canvas(int width, int height, Rgb background)
 
 Canvas::~Canvas() = default;
 
-int Canvas::width() const { return impl_->widget.image().width(); }
-int Canvas::height() const { return impl_->widget.image().height(); }
+int Canvas::width() const { return impl_->widget.canvasWidth(); }
+int Canvas::height() const { return impl_->widget.canvasHeight(); }
 
 void Canvas::clear() { impl_->clear(); }
 
 void Canvas::line(float x1, float y1, float x2, float y2, int colour)
 {
-    const QPointF a(x1, y1), b(x2, y2);
-    impl_->draw(colour, QRectF(a, b).normalized(), false, {x1, y1, x2, y2},
-                [&](QPainter& p) { p.drawLine(a, b); });
+    impl_->draw({CanvasMark::Kind::Line, impl_->drawWidth, colour, 0, x1, y1, x2, y2});
 }
 
 void Canvas::circle(float x, float y, float radius, int colour)
 {
-    const QPointF centre(x, y);
-    const QRectF box(x - radius, y - radius, 2 * radius, 2 * radius);
-    impl_->draw(colour, box.normalized(), true, {x, y, radius, 0},
-                [&](QPainter& p) { p.drawEllipse(centre, qreal(radius), qreal(radius)); });
+    impl_->draw({CanvasMark::Kind::Circle, impl_->drawWidth, colour, 0, x, y, radius, 0});
 }
 
 void Canvas::setDrawWidth(int pixels) { impl_->drawWidth = std::max(1, pixels); }
@@ -328,29 +386,20 @@ int Canvas::fillColour() const { return impl_->fillColour; }
 
 void Canvas::floodFill(int x, int y, int boundary)
 {
-    Impl& d = *impl_;
-    if (!d.fillSolid)
-        return;
-    QImage& image = d.widget.image();
-    const QRgb colour = kOpaque | paletteColour(d.fillColour);
-    PixelBuffer buffer{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
-                       image.height(), static_cast<int>(image.bytesPerLine() / 4)};
-    const PixelRect painted =
-        d.filler.fill(buffer, x, y, kOpaque | paletteColour(boundary), colour);
-    if (painted.empty())
-        return;
-    const QRect area(QPoint(painted.left, painted.top), QPoint(painted.right, painted.bottom));
-    if (colour != d.background)
-        d.ink.add(area);
-    d.mark(area);
+    if (impl_->fillSolid)
+        impl_->floodFill(x, y, boundary);
 }
 
 Rgb Canvas::pixel(int x, int y) const
 {
-    const QImage& image = impl_->widget.image();
-    if (!image.valid(x, y))
+    const CanvasWidget& widget = impl_->widget;
+    if (x < 0 || y < 0 || x >= widget.canvasWidth() || y >= widget.canvasHeight())
         return 0;
-    return image.pixel(x, y) & 0xFFFFFFu;
+    const QImage& image = widget.image();
+    const QPoint at = devicePixel(x, y, impl_->imageScale);
+    if (!image.valid(at))
+        return 0;
+    return image.pixel(at) & 0xFFFFFFu;
 }
 
 Canvas::Batch::Batch(Canvas& canvas) : canvas_(canvas) { canvas_.impl_->beginBatch(); }
@@ -396,6 +445,8 @@ void Canvas::setAccessibleDescription(const std::string& description)
 {
     ::setAccessibleDescription(impl_->widget, QString::fromStdString(description));
 }
+
+void Canvas::keepOutOfExports(const Overlay& overlay) { impl_->widget.keepOutOfExports(&overlay); }
 
 void Canvas::onPointerDown(PointerHandler handler) { impl_->widget.pressed = std::move(handler); }
 void Canvas::onPointerMove(PointerHandler handler) { impl_->widget.moved = std::move(handler); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/CanvasPointer.h"
 #include "platform/Colour.h"
 #include "platform/FloodFill.h"
 #include "platform/Geometry.h"
@@ -16,8 +17,7 @@ class CanvasWidget;
 // the top-left of the drawing area. Clearing and filling never touch the overlays.
 class Canvas {
 public:
-    // 1 left, 2 right, 4 middle; the position in canvas pixels, fractional.
-    using PointerHandler = std::function<void(int button, float x, float y)>;
+    using PointerHandler = ::PointerHandler;
 
     Canvas(int width, int height, Rgb background);
     ~Canvas();
@@ -85,6 +85,9 @@ public:
     // a change of either is announced.
     void setAccessibleName(const std::string& name);
     void setAccessibleDescription(const std::string& description);
+    // The overlay is shown on the screen and printed, but left out of the figure when it is
+    // copied or exported (a pupil's name, a tool's outline).
+    void keepOutOfExports(const Overlay& overlay);
 
     void onPointerDown(PointerHandler handler);
     void onPointerMove(PointerHandler handler);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/CanvasMarks.h"
 #include "platform/Footprint.h"
 #include "platform/OverlayPainting.h"
 
@@ -24,8 +25,11 @@ const QEvent::Type kRepaintMarked = static_cast<QEvent::Type>(QEvent::registerEv
 
 }  // namespace
 
-CanvasWidget::CanvasWidget(int width, int height)
-    : image_(width, height, QImage::Format_RGB32)
+CanvasWidget::CanvasWidget(int width, int height, QRgb background)
+    : canvasWidth_(width),
+      canvasHeight_(height),
+      background_(background),
+      image_(width, height, QImage::Format_RGB32)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(border);
@@ -34,9 +38,43 @@ CanvasWidget::CanvasWidget(int width, int height)
     setFixedSize(width + 2 * border, height + 2 * border);
 }
 
-void CanvasWidget::invalidate(const QRect& canvasArea)
+void CanvasWidget::layOut(qreal factor, const QRect& place)
 {
-    const QRect area = canvasArea & image_.rect();
+    setLineWidth(std::max(1, qRound(border * factor)));
+    setFixedSize(place.size());
+    move(place.topLeft());
+    rescale(factor, devicePixelRatioF());
+}
+
+void CanvasWidget::rescale(qreal factor, qreal ratio)
+{
+    if (factor == factor_ && ratio == ratio_)
+        return;
+    factor_ = factor;
+    ratio_ = ratio;
+    if (resolutionChanged)
+        resolutionChanged();
+    update();
+}
+
+void CanvasWidget::replaceImage(QImage image)
+{
+    outlines_.liftFrom(image_);
+    image_ = std::move(image);
+    dirty_.clear();
+    update();
+}
+
+QRect CanvasWidget::imageArea(const QRect& canvasArea) const
+{
+    if (scale() == 1)
+        return canvasArea;
+    return deviceArea(QRectF(canvasArea), scale());
+}
+
+void CanvasWidget::invalidate(const QRect& imageArea)
+{
+    const QRect area = imageArea & image_.rect();
     if (area.isEmpty())
         return;
     dirty_.add(area);
@@ -57,8 +95,17 @@ void CanvasWidget::customEvent(QEvent* event)
         return;
     if (beforeRepaint)
         beforeRepaint();
-    for (const QRect& area : dirty_)
-        update(area.translated(contentsRect().topLeft()));
+    const QPoint origin = contentsRect().topLeft();
+    for (const QRect& area : dirty_) {
+        if (ratio_ == 1)
+            update(area.translated(origin));
+        else
+            update(QRectF(area.x() / ratio_, area.y() / ratio_, area.width() / ratio_,
+                          area.height() / ratio_)
+                       .toAlignedRect()
+                       .adjusted(-1, -1, 1, 1)
+                       .translated(origin));
+    }
     dirty_.clear();
     dirtyPosted_ = false;
 }
@@ -74,9 +121,10 @@ void CanvasWidget::insertOverlay(Overlay* overlay)
 
 void CanvasWidget::overlayMoved(const Footprint& before, const Footprint& after)
 {
-    const auto mark = [this](const QRect& area) { invalidate(area); };
-    markFootprint(before, image_.rect(), mark);
-    markFootprint(after, image_.rect(), mark);
+    const auto mark = [this](const QRect& area) { invalidate(imageArea(area)); };
+    const QRect canvas(0, 0, canvasWidth_, canvasHeight_);
+    markFootprint(before, canvas, mark);
+    markFootprint(after, canvas, mark);
 }
 
 SizeF CanvasWidget::measureText(const FontSpec& font, const std::string& text)
@@ -88,10 +136,21 @@ SizeF CanvasWidget::measureText(const FontSpec& font, const std::string& text)
 
 void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) const
 {
-    const QRect area = canvasArea & image_.rect();
+    const QRect area = canvasArea & QRect(0, 0, canvasWidth_, canvasHeight_);
     outlines_.liftFrom(image_);
     paintImage(painter, area);
     paintOverlays(painter, area, std::nullopt);
+}
+
+void CanvasWidget::renderFigure(QPainter& painter, qreal scale, bool forExport) const
+{
+    const QImage figure = figureImage ? figureImage(scale) : image();
+    const QRect whole(0, 0, canvasWidth_, canvasHeight_);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRectF(whole), figure, QRectF(figure.rect()));
+    painter.restore();
+    paintOverlays(painter, whole, std::nullopt, forExport);
 }
 
 std::optional<QPoint> CanvasWidget::wholeShift(const QTransform& device)
@@ -131,21 +190,53 @@ void CanvasWidget::composeShown(QPoint shift)
 
 void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
 {
-    // On a scaled desktop each image pixel becomes a block of device pixels, never a blend:
-    // what was drawn and filled keeps its exact colours and edges.
+    // Where the painter enlarges the image, each image pixel becomes a block of device pixels,
+    // never a blend: what was drawn and filled keeps its exact colours and edges.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(area.topLeft(), image_, area);
+    const qreal s = scale();
+    if (s == 1) {
+        painter.drawImage(area.topLeft(), image_, area);
+        return;
+    }
+    painter.drawImage(QRectF(area), image_,
+                      QRectF(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
+}
+
+bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region) const
+{
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != ratio_ || device.m22() != ratio_)
+        return false;
+    // Canvas pixels are the image's device pixels once the painter's own scaling is undone.
+    const QPoint origin(qRound(device.dx()), qRound(device.dy()));
+    painter.save();
+    painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y())
+                              * device.inverted() * painter.worldTransform());
+    const QRect onImage = image_.rect();
+    for (const QRect& r : region) {
+        const QRect at = QRectF(r.x() * ratio_, r.y() * ratio_, r.width() * ratio_,
+                                r.height() * ratio_)
+                             .toAlignedRect();
+        if (!onImage.contains(at))
+            painter.fillRect(at, QColor::fromRgb(background_));
+        const QRect part = at & onImage;
+        if (!part.isEmpty())
+            painter.drawImage(part.topLeft(), image_, part);
+    }
+    painter.restore();
+    return true;
 }
 
 void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area,
-                                 std::optional<QPoint> served) const
+                                 std::optional<QPoint> served, bool leftOut) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t i = 0; i < overlays_.size(); ++i) {
         const Overlay* overlay = overlays_[i];
         const Role role = served ? role_[i] : Role::Painted;
         if (role == Role::Laid || !overlay->visible()
-            || !enclosing(overlay->bounds()).intersects(area))
+            || !enclosing(overlay->bounds()).intersects(area)
+            || (leftOut && notExported_.count(overlay)))
             continue;
         if (role == Role::Capturable)
             outlines_.painted(*overlay, *served, image_.rect().translated(*served), paints_);
@@ -168,15 +259,21 @@ void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area,
 
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
+    rescale(factor_, devicePixelRatioF());
     QPainter painter(this);
     const QRect inside = contentsRect();
     if (!inside.contains(event->rect()))
         drawFrame(&painter);
     painter.translate(inside.topLeft());
+    if (factor_ != 1 || ratio_ != 1) {
+        paintScaled(painter, event->region().translated(-inside.topLeft())
+                                 & QRect(QPoint(0, 0), inside.size()));
+        return;
+    }
     const QRegion area = event->region().translated(-inside.topLeft()) & image_.rect();
     const QRect bounds = area.boundingRect();
     // Outlines are laid into the image for the screen's painter, the first to paint; for any
-    // other (a grab, a scaled desktop) they are lifted off and everything is painted anew.
+    // other (a grab, a recording) they are lifted off and everything is painted anew.
     const std::optional<QPoint> shift = wholeShift(painter.deviceTransform());
     if (shift && !servedShift_)
         servedShift_ = shift;
@@ -199,11 +296,27 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     paintOverlays(painter, bounds, shift);
 }
 
-void CanvasWidget::deliver(const Canvas::PointerHandler& handler, int button, QMouseEvent* event)
+void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area)
+{
+    outlines_.liftFrom(image_);
+    const QRectF logical(area.boundingRect());
+    const QRect bounds = QRectF(logical.x() / factor_, logical.y() / factor_,
+                                logical.width() / factor_, logical.height() / factor_)
+                             .toAlignedRect()
+                             .adjusted(-1, -1, 1, 1)
+        & QRect(0, 0, canvasWidth_, canvasHeight_);
+    const bool atDevice = paintImageAtDevice(painter, area);
+    painter.scale(factor_, factor_);
+    if (!atDevice)
+        paintImage(painter, bounds);
+    paintOverlays(painter, bounds, std::nullopt);
+}
+
+void CanvasWidget::deliver(const PointerHandler& handler, int button, QMouseEvent* event)
 {
     if (!handler)
         return;
-    const QPointF at = event->position() - QPointF(contentsRect().topLeft());
+    const QPointF at = (event->position() - QPointF(contentsRect().topLeft())) / factor_;
     handler(button, static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 

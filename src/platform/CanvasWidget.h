@@ -4,19 +4,32 @@
 #include <QImage>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "platform/CanvasPointer.h"
 #include "platform/LaidOutlines.h"
 #include "platform/OverlayPainting.h"
 #include "platform/RectSet.h"
 
 // The Qt side of the canvas: shows the image and the overlays, and reports pointer events.
+//
+// The drawing area measures `canvasWidth` × `canvasHeight` canvas pixels whatever the screen;
+// the window lays the canvas out at a factor f, and the screen adds its device pixel ratio.
+// The image is kept at device resolution, `scale()` = f × ratio device pixels per canvas pixel,
+// and shown pixel for pixel; overlays are painted through a painter that scales canvas pixels.
 class CanvasWidget : public QFrame, public OverlayHost {
 public:
     static constexpr int border = 2;
 
-    CanvasWidget(int width, int height);
+    CanvasWidget(int width, int height, QRgb background);
+
+    int canvasWidth() const { return canvasWidth_; }
+    int canvasHeight() const { return canvasHeight_; }
+    // Device pixels of the image per canvas pixel.
+    qreal scale() const { return factor_ * ratio_; }
+    // Lays the canvas out at `factor` in `place`, in the window's own pixels.
+    void layOut(qreal factor, const QRect& place);
 
     // The image as drawn, without the outlines laid into it for the screen.
     QImage& image()
@@ -29,22 +42,37 @@ public:
         outlines_.liftFrom(image_);
         return image_;
     }
-    // Marks an area of the drawing area, in canvas pixels, as needing a repaint. What a
-    // handler marks reaches the toolkit as a few rectangles once it has returned.
-    void invalidate(const QRect& canvasArea);
+    // The image drawn anew at the present scale takes the place of the old one.
+    void replaceImage(QImage image);
+    // Runs when the scale has changed: the image is to be drawn anew at it.
+    std::function<void()> resolutionChanged;
+    // The image as drawn, at any scale, for copies and exports.
+    std::function<QImage(qreal scale)> figureImage;
+
+    // Marks an area of the image, in device pixels, as needing a repaint. What a handler marks
+    // reaches the toolkit as a few rectangles once it has returned.
+    void invalidate(const QRect& imageArea);
     // Makes sure that what was marked goes to the toolkit once the handler has returned, and
     // that `beforeRepaint` runs just before, even when nothing was marked.
     void repaintSoon();
     std::function<void()> beforeRepaint;
     void insertOverlay(Overlay* overlay);
+    void keepOutOfExports(const Overlay* overlay) { notExported_.insert(overlay); }
     // Paints the image and the overlays of `canvasArea` with the painter's origin at the
-    // drawing area's top-left; printing uses it as well as the screen.
+    // drawing area's top-left, in canvas pixels; printing uses it as well as the screen.
     void paintContents(QPainter& painter, const QRect& canvasArea) const;
+    // Paints the whole drawing area for a copy or an export. The painter speaks canvas pixels
+    // with its origin at the drawing area's top-left (the caller scales it as the copy needs).
+    // The image is drawn anew from what was drawn into it, at `scale` device pixels per canvas
+    // pixel, and painted into the drawing area; the overlays are painted above it as lines,
+    // shapes and text through the painter. With `forExport` the overlays kept out of exports
+    // are left out; no focus mark is ever painted in the drawing area.
+    void renderFigure(QPainter& painter, qreal scale, bool forExport) const;
     // While set, this label's text is painted black whatever its own colour, so that a page
     // printed meanwhile shows what the screen keeps inconspicuous; nullptr ends it.
     void setBlackText(const LabelOverlay* label) { blackText_ = label; }
 
-    Canvas::PointerHandler pressed, moved, released;
+    PointerHandler pressed, moved, released;
 
     void overlayMoved(const Footprint& before, const Footprint& after) override;
     SizeF measureText(const FontSpec& font, const std::string& text) override;
@@ -57,7 +85,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void deliver(const Canvas::PointerHandler& handler, int button, QMouseEvent* event);
+    void deliver(const PointerHandler& handler, int button, QMouseEvent* event);
+    // Takes up a new device pixel ratio or factor: the image is drawn anew at the new scale.
+    void rescale(qreal factor, qreal ratio);
+    // The device pixels of the image that an area in canvas pixels covers.
+    QRect imageArea(const QRect& canvasArea) const;
     // The translation by which a painter moves canvas pixels onto its device, where it is
     // one by whole pixels.
     static std::optional<QPoint> wholeShift(const QTransform& device);
@@ -65,13 +97,24 @@ private:
     // the screen's painter, which moves canvas pixels by `shift`; tells each overlay's role.
     void composeShown(QPoint shift);
     void paintImage(QPainter& painter, const QRect& area) const;
+    // Paints the image's pixels of `region` (in the widget's own pixels) one for one onto the
+    // device of a painter whose device pixels they are; false where the painter is another.
+    bool paintImageAtDevice(QPainter& painter, const QRegion& region) const;
+    // The screen's paint where the canvas is laid out or shown at another scale than one.
+    void paintScaled(QPainter& painter, const QRegion& area);
     // The overlays not laid into the image, for the screen's painter (`served`, by the roles
-    // composeShown gave them) or for any other (all of them).
-    void paintOverlays(QPainter& painter, const QRect& area,
-                       std::optional<QPoint> served) const;
+    // composeShown gave them) or for any other (all of them but those `leftOut`).
+    void paintOverlays(QPainter& painter, const QRect& area, std::optional<QPoint> served,
+                       bool leftOut = false) const;
 
+    int canvasWidth_;
+    int canvasHeight_;
+    QRgb background_;
+    qreal factor_ = 1;
+    qreal ratio_ = 1;
     mutable QImage image_;
     std::vector<Overlay*> overlays_;  // bottom first
+    std::unordered_set<const Overlay*> notExported_;
     RectSet<16> dirty_;
     bool dirtyPosted_ = false;
     const LabelOverlay* blackText_ = nullptr;

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "platform/FloodFill.h"
+
+// One drawing operation of the canvas, in canvas pixels: what it needs to be drawn again at
+// another resolution.
+struct CanvasMark {
+    enum class Kind : unsigned char { Line, Circle, Fill };
+    Kind kind = Kind::Line;
+    int width = 1;     // the pen's, in canvas pixels
+    int colour = 0;    // a palette index: the pen's, or the fill's
+    int boundary = 0;  // a fill's
+    float x1 = 0, y1 = 0;  // a line's start, a circle's centre, a fill's seed
+    float x2 = 0, y2 = 0;  // a line's end; x2 is a circle's radius
+};
+
+// Draws marks into an image that holds the canvas at `scale` device pixels per canvas pixel,
+// without antialiasing: lines and circles through the painter's transformation, fills on the
+// device pixels, seeded at the device pixel under the centre of the canvas pixel. At scale 1
+// the painter has no transformation at all. Each call returns the device pixels it touched.
+class MarkPainter {
+public:
+    MarkPainter() = default;
+    MarkPainter(const MarkPainter&) = delete;
+    MarkPainter& operator=(const MarkPainter&) = delete;
+
+    void begin(QImage& image, qreal scale);
+    void end();
+    bool active() const { return painter_.isActive(); }
+
+    QRect draw(const CanvasMark& mark);
+    // The device pixels a line or circle may touch, whether drawn or not.
+    QRect reach(const CanvasMark& mark) const;
+
+private:
+    const QPen& pen(int colour, int width);
+    QRect fill(const CanvasMark& mark);
+
+    QImage* image_ = nullptr;
+    qreal scale_ = 1;
+    QPainter painter_;
+    std::array<QPen, 16> pens_;
+    std::array<int, 16> penWidths_{};  // 0: not made yet
+    FloodFill filler_;
+};
+
+// The device pixels covered by a rectangle in canvas pixels at `scale`, with a pixel's margin.
+QRect deviceArea(const QRectF& canvasArea, qreal scale);
+// The device pixel under the centre of a canvas pixel.
+QPoint devicePixel(int x, int y, qreal scale);
+
+// The canvas of `size` canvas pixels drawn anew from its marks at `scale`, on `background`.
+QImage replayMarks(std::span<const CanvasMark> marks, QSize size, qreal scale, QRgb background);
