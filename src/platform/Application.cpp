@@ -76,10 +76,6 @@ bool Application::displayAvailable()
 Application::Application(int& argc, char** argv)
 {
     keepEveryMovement();
-    // Point sizes are meant at 96 dots per inch, where the window's pixel layout was drawn up;
-    // a desktop that scales still scales the whole window on top of that.
-    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
     app_ = std::make_unique<QApplication>(argc, argv);
     // The X11 platform switches merging back on while the application is made.
     keepEveryMovement();

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Fonts.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 namespace {
+
+// The dots per inch at which the window's layout was drawn up: one point is 96/72 pixels.
+constexpr double layoutDpi = 96;
 
 const QStringList& families(Face face)
 {
@@ -20,14 +25,35 @@ const QStringList& families(Face face)
     return face == Face::Mincho ? mincho : gothic;
 }
 
+// The DPI against which Qt turns points into pixels of the layout: 96 wherever the desktop's
+// scale becomes the device pixel ratio, other values where scaling is switched off or rounded.
+double logicalDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : layoutDpi;
+}
+
 }  // namespace
 
-QFont qtFont(const FontSpec& wanted)
+QFont qtFont(const FontSpec& wanted, double factor)
 {
     QFont font;
     font.setFamilies(families(wanted.face));
-    font.setStyleHint(wanted.face == Face::Mincho ? QFont::Serif : QFont::SansSerif);
-    font.setPointSizeF(wanted.points);
-    font.setBold(wanted.bold);
+    font.setStyleHint(wanted.face == Face::Mincho ? QFont::Serif : QFont::SansSerif,
+                      QFont::PreferDefault);
+    // A point size rather than a whole pixel size: 11 points are 14.67 pixels.
+    font.setPointSizeF(wanted.points * factor * (layoutDpi / logicalDpi()));
+    font.setWeight(wanted.bold ? QFont::Bold : QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setFixedPitch(false);
+    font.setKerning(true);
+    font.setCapitalization(QFont::MixedCase);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setStretch(QFont::AnyStretch);
+    font.setHintingPreference(QFont::PreferDefaultHinting);
     return font;
 }

@@ -5,5 +5,8 @@
 #include "platform/Geometry.h"
 
 // The Qt font for a face of the window: the named face where the machine has it, else an
-// installed proportional Japanese face of the same kind.
-QFont qtFont(const FontSpec& wanted);
+// installed proportional Japanese face of the same kind. A FontSpec's points are meant at 96
+// dots per inch, so the font is `points × 96/72 × factor` pixels of the window's layout high
+// whatever the desktop's DPI; every other property is set too, so that no desktop font shows
+// through.
+QFont qtFont(const FontSpec& wanted, double factor = 1);
