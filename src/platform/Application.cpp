@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Fonts.h"
 #include "platform/OptionAccessible.h"
+#include "platform/Palette.h"
 
 namespace {
 
@@ -63,6 +65,15 @@ void speakJapanese(QApplication& app)
         QCoreApplication::installTranslator(translator);
 }
 
+// The window looks the same under any desktop style, colour scheme and font: the style, the
+// palette and the default font are the program's own, whatever the desktop asks for.
+void lookTheSameEverywhere()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(windowPalette());
+    QApplication::setFont(qtFont(FontSpec{}));
+}
+
 }  // namespace
 
 bool Application::displayAvailable()
@@ -76,9 +87,13 @@ bool Application::displayAvailable()
 Application::Application(int& argc, char** argv)
 {
     keepEveryMovement();
+    // The desktop's settings may not replace the program's own look later on (qt6ct, for one,
+    // sets its font once the event loop runs); the desktop's DPI still scales the window.
+    QGuiApplication::setDesktopSettingsAware(false);
     app_ = std::make_unique<QApplication>(argc, argv);
     // The X11 platform switches merging back on while the application is made.
     keepEveryMovement();
+    lookTheSameEverywhere();
     QAccessible::installFactory(optionButtonAccessible);
     speakJapanese(*app_);
 }
