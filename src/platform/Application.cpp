@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -74,6 +76,22 @@ void lookTheSameEverywhere()
     QApplication::setFont(qtFont(FontSpec{}));
 }
 
+// Task bars and window lists find the menu entry by the desktop file's name and by the
+// window's class (WM_CLASS on X11, which Qt takes from the application's name), and show its
+// icon: the installed one, else the one built in.
+void sayWhoItIs()
+{
+    const QString id = QStringLiteral("org.enshukaku.Enshukaku");
+    QCoreApplication::setApplicationName(QStringLiteral("enshukaku"));
+    QGuiApplication::setDesktopFileName(id);
+    QIcon builtIn;
+    QDirIterator sizes(QStringLiteral(":/icons"), {id + QStringLiteral(".png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        builtIn.addFile(sizes.next());
+    QApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
+}
+
 }  // namespace
 
 bool Application::displayAvailable()
@@ -94,6 +112,7 @@ Application::Application(int& argc, char** argv)
     // The X11 platform switches merging back on while the application is made.
     keepEveryMovement();
     lookTheSameEverywhere();
+    sayWhoItIs();
     QAccessible::installFactory(optionButtonAccessible);
     speakJapanese(*app_);
 }
