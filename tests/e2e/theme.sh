@@ -31,7 +31,7 @@ window_shot() {
     done
     xdotool key Tab
     xdotool mousemove 0 0  # onto the window's background, where nothing is hovered
-    sleep 0.3
+    sleep 0.5
     import -window "$WIN" "$shot"
     e2e_quit
 }
