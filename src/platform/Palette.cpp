@@ -8,7 +8,7 @@ struct RoleColour {
     QRgb colour;
 };
 
-// Active and inactive windows alike.
+// Every colour group alike, active, inactive and disabled, but for what follows.
 constexpr RoleColour enabled[] = {
     {QPalette::WindowText, 0xFF000000},      {QPalette::Button, 0xFFEFEFEF},
     {QPalette::Light, 0xFFFFFFFF},           {QPalette::Midlight, 0xFFCACACA},

@@ -1,14 +1,15 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window keeps its own look under any desktop: with qt6ct's dark colour scheme, the Fusion
-# style and a large italic serif as the desktop's font, or with another style asked for, the
-# captions, ticked and disabled check boxes, option buttons, a readout and a focus mark match
-# the window on a desktop that asks for nothing, but for a few pixels.
+# style and a large italic serif as the desktop's font, with GTK's dark Adwaita theme, or with
+# another style asked for, the captions, ticked and disabled check boxes, option buttons, a
+# readout and a focus mark match the window on a desktop that asks for nothing, but for a few
+# pixels.
 . "$(dirname "$0")/lib.sh"
 e2e_start_display
 
+dpkg-query -W qt6ct qt6-gtk-platformtheme >/dev/null || fail "a desktop theme is not installed"
 scheme=/usr/share/qt6ct/colors/darker.conf
-[ -f "$scheme" ] || fail "qt6ct's colour schemes are not installed"
 mkdir -p "$E2E_TMP/config/qt6ct"
 cat >"$E2E_TMP/config/qt6ct/qt6ct.conf" <<CONF
 [Appearance]
@@ -39,7 +40,8 @@ window_shot() {
 PROGRAM=$1
 window_shot "$E2E_TMP/default.png" QT_QPA_PLATFORMTHEME= QT_STYLE_OVERRIDE=
 for desktop in \
-    "dark QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$E2E_TMP/config" \
+    "qt6ct-dark QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME=$E2E_TMP/config" \
+    "adwaita-dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark" \
     "windows-style QT_STYLE_OVERRIDE=Windows"; do
     # shellcheck disable=SC2086
     set -- $desktop
