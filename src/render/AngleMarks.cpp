@@ -92,6 +92,14 @@ bool clearInsideAngleAtP(const FigureState& s, Point seed)
                     : clearInside(p, pointB(s), pointA(s), seed);
 }
 
+// The sector at O runs from A to B counterclockwise when P lies outside that arc, else from B.
+bool clearInsideSectorAtO(const FigureState& s, const AngleMarkPlan& plan, int x, int y)
+{
+    const Point seed{double(x), double(y)};
+    return plan.pOutsideArc ? clearInside(centreO(s), pointA(s), pointB(s), seed)
+                            : clearInside(centreO(s), pointB(s), pointA(s), seed);
+}
+
 }  // namespace
 
 AngleMarkPlan planAngleMarks(const FigureState& s)
@@ -103,12 +111,15 @@ AngleMarkPlan planAngleMarks(const FigureState& s)
     plan.colourO = plan.pOutsideArc ? palette::blue : palette::grey;
     plan.bandColour = plan.pOutsideArc ? palette::red : palette::black;
     plan.colourP = plan.pOutsideArc ? palette::red : palette::black;
-    placeSeed(plan.seedOX, plan.seedOY, centreO(s), plan.bisectorO, 10, plan.pOutsideArc);
+    const Point o = centreO(s);
+    placeSeed(plan.seedOX, plan.seedOY, o, plan.bisectorO, 10, plan.pOutsideArc);
+    placeSeed(plan.seedBandX, plan.seedBandY, o, plan.bisectorO, s.radius - 4.5, plan.pOutsideArc);
+    placeSeed(plan.seedInnerX, plan.seedInnerY, o, plan.bisectorO, s.radius - 12, plan.pOutsideArc);
     placeSeed(plan.seedPX, plan.seedPY, pointP(s), plan.bisectorP, 20, plan.pOutsideArc);
     plan.pOnChordEnd = (s.px == s.ax && s.py == s.ay) || (s.px == s.bx && s.py == s.by);
-    const Point seedO{double(plan.seedOX), double(plan.seedOY)};
-    plan.seedOClear = plan.pOutsideArc ? clearInside(centreO(s), pointA(s), pointB(s), seedO)
-                                       : clearInside(centreO(s), pointB(s), pointA(s), seedO);
+    plan.seedOClear = clearInsideSectorAtO(s, plan, plan.seedOX, plan.seedOY);
+    plan.seedsBandClear = clearInsideSectorAtO(s, plan, plan.seedBandX, plan.seedBandY)
+        && clearInsideSectorAtO(s, plan, plan.seedInnerX, plan.seedInnerY);
     plan.seedPClear = !plan.pOnChordEnd
         && clearInsideAngleAtP(s, {double(plan.seedPX), double(plan.seedPY)});
     return plan;

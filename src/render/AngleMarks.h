@@ -11,13 +11,20 @@ struct AngleMarkPlan {
     int colourO = 0;           // boundary and wedge colour at O
     int bandColour = 0;
     int colourP = 0;           // boundary and wedge colour at P
-    int seedOX = 0, seedOY = 0;
+    int seedOX = 0, seedOY = 0;  // the wedge at O, 10 pixels out
+    // The band's two fills start near the arc, where even a short arc leaves room between the
+    // rays: the coloured one inside the band, the white one just inside the band's inner edge.
+    int seedBandX = 0, seedBandY = 0;
+    int seedInnerX = 0, seedInnerY = 0;
     int seedPX = 0, seedPY = 0;
     bool pOnChordEnd = false;  // P lies on A or on B: there is no angle at P to paint
     // Whether each seed lies clear inside the angle it stands for. A seed rounded onto a ray,
     // or past it, would fill the neighbouring region: such a fill is left out.
     bool seedOClear = false;
     bool seedPClear = false;
+    // Both band seeds are clear: the coloured fill runs down to O, and only the white one
+    // returns the inside of the sector, so neither runs without the other.
+    bool seedsBandClear = false;
 };
 
 AngleMarkPlan planAngleMarks(const FigureState& s);

@@ -18,24 +18,28 @@ void drawCircle(Canvas& canvas, Point centre, float radius, int colour)
     canvas.circle(static_cast<float>(centre.x), static_cast<float>(centre.y), radius, colour);
 }
 
-// Outline the region, fill it from the seed while asked, and leave the outline white.
-void fillRing(Canvas& canvas, Point centre, float radius, int boundary, int fill,
-              const AngleMarkPlan& plan)
+// Outline the disc, fill the sector of it that holds the seed while asked, and leave the
+// outline white.
+void fillSector(Canvas& canvas, Point centre, float radius, int boundary, int fill, bool filled,
+                int seedX, int seedY)
 {
     drawCircle(canvas, centre, radius, boundary);
     canvas.setFillSolid(true);
     canvas.setFillColour(fill);
-    if (plan.seedOClear)
-        canvas.floodFill(plan.seedOX, plan.seedOY, boundary);
+    if (filled)
+        canvas.floodFill(seedX, seedY, boundary);
     canvas.setFillSolid(false);
     drawCircle(canvas, centre, radius, palette::white);
 }
 
+// The whole sector in the band's colour, then all of it inside the band white again.
 void paintBand(Canvas& canvas, const FigureState& s, const AngleMarkPlan& plan)
 {
     const Point o = centreO(s);
-    fillRing(canvas, o, s.radius - 1, plan.colourO, plan.bandColour, plan);
-    fillRing(canvas, o, s.radius - 8, plan.colourO, palette::white, plan);
+    fillSector(canvas, o, s.radius - 1, plan.colourO, plan.bandColour, plan.seedsBandClear,
+               plan.seedBandX, plan.seedBandY);
+    fillSector(canvas, o, s.radius - 8, plan.colourO, palette::white, plan.seedsBandClear,
+               plan.seedInnerX, plan.seedInnerY);
 }
 
 void paintWedgeAtO(Form1& f, const AngleMarkPlan& plan)
@@ -96,6 +100,9 @@ void DrawAngleMarks(Form1& f)
     const double marksAtO[] = {s.ox, s.oy, s.radius, s.ax, s.ay, s.bx, s.by,
                                double(plan.colourO), double(plan.bandColour),
                                double(plan.seedOX), double(plan.seedOY), double(plan.seedOClear),
+                               double(plan.seedBandX), double(plan.seedBandY),
+                               double(plan.seedInnerX), double(plan.seedInnerY),
+                               double(plan.seedsBandClear),
                                double(f.Check5.ticked()), double(f.Check8.ticked())};
     canvas.paintRemembered(marksAtO, [&] {
         drawSegment(canvas, centreO(s), pointA(s), plan.colourO);

@@ -117,6 +117,31 @@ TEST(PlanOfAThinAngle, LeavesOutTheFillsItsSeedsCannotHold)
     EXPECT_FALSE(plan.seedPClear);
 }
 
+// Six degrees between A and B: too thin for a seed 10 pixels from O, but near the arc the
+// sector is 25 pixels wide, and the band's seeds lie there on the bisector.
+TEST(PlanOfAShortArc, SeedsTheBandNearTheArc)
+{
+    for (const bool pOutside : {true, false}) {
+        const FigureState s = pOutside ? figure(180, 0, 6) : figure(180, 6, 0);
+        const AngleMarkPlan plan = planAngleMarks(s);
+        ASSERT_EQ(plan.pOutsideArc, pOutside);
+        EXPECT_FALSE(plan.seedOClear);
+        EXPECT_TRUE(plan.seedsBandClear);
+        // Along the bisector, or its opposite when P lies inside the arc from A to B.
+        const double sense = pOutside ? 1 : -1, theta = toRadians(plan.bisectorO);
+        const struct {
+            int x, y;
+            double distance;
+        } seeds[] = {{plan.seedBandX, plan.seedBandY, 245.5},
+                     {plan.seedInnerX, plan.seedInnerY, 238}};
+        for (const auto& seed : seeds) {
+            const Point on{s.ox + sense * seed.distance * std::cos(theta),
+                           s.oy - sense * seed.distance * std::sin(theta)};
+            EXPECT_LE(std::hypot(seed.x - on.x, seed.y - on.y), 0.71) << seed.distance;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

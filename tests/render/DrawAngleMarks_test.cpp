@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "figure/Procedures.h"
@@ -80,6 +81,40 @@ Sector angleAtP(const FigureState& s, Rgb colour)
     return wedge;
 }
 
+// A window whose image is checked against the regions it should show.
+class RegionTest : public WindowTest {
+protected:
+    // Inside a region its colour, away from every region white; nothing else anywhere.
+    std::string mismatches(const std::vector<Sector>& regions) const
+    {
+        std::ostringstream report;
+        int count = 0;
+        for (int y = 0; y < f.gamen.height(); ++y) {
+            for (int x = 0; x < f.gamen.width(); ++x) {
+                const Point q{double(x), double(y)};
+                const Rgb colour = pixel(x, y);
+                Rgb expected = kWhite;
+                bool nearAnEdge = false;
+                bool allowed = colour == kWhite;
+                for (const Sector& region : regions) {
+                    allowed = allowed || colour == region.colour;
+                    nearAnEdge = nearAnEdge || region.toEdge(q) <= kMargin;
+                    if (region.contains(q))
+                        expected = region.colour;
+                }
+                if (allowed && (nearAnEdge || colour == expected))
+                    continue;
+                if (++count <= 8)
+                    report << std::hex << "(" << std::dec << x << "," << y << ") is " << std::hex
+                           << colour << "; ";
+            }
+        }
+        if (count)
+            report << std::dec << count << " pixels wrong";
+        return report.str();
+    }
+};
+
 // The three regions, and the boxes that ask for them: Check8, Check5 and Check7.
 enum Paints { atO = 1, band = 2, atP = 4 };
 
@@ -114,7 +149,7 @@ const Painting kPaintings[] = {
     {"POnA", 220, 220, 320, 0, atP | atO, atO, false, kGrey, kBlack, kBlack, "260"},
 };
 
-class Paintings : public WindowTest, public ::testing::WithParamInterface<Painting> {
+class Paintings : public RegionTest, public ::testing::WithParamInterface<Painting> {
 protected:
     void paint(const Painting& c)
     {
@@ -141,36 +176,6 @@ protected:
             regions.push_back(angleAtP(s, c.colourP));
         return regions;
     }
-
-    // Inside a region its colour, away from every region white; nothing else anywhere.
-    std::string mismatches(const std::vector<Sector>& regions) const
-    {
-        std::ostringstream report;
-        int count = 0;
-        for (int y = 0; y < f.gamen.height(); ++y) {
-            for (int x = 0; x < f.gamen.width(); ++x) {
-                const Point q{double(x), double(y)};
-                const Rgb colour = pixel(x, y);
-                Rgb expected = kWhite;
-                bool nearAnEdge = false;
-                bool allowed = colour == kWhite;
-                for (const Sector& region : regions) {
-                    allowed = allowed || colour == region.colour;
-                    nearAnEdge = nearAnEdge || region.toEdge(q) <= kMargin;
-                    if (region.contains(q))
-                        expected = region.colour;
-                }
-                if (allowed && (nearAnEdge || colour == expected))
-                    continue;
-                if (++count <= 8)
-                    report << std::hex << "(" << std::dec << x << "," << y << ") is " << std::hex
-                           << colour << "; ";
-            }
-        }
-        if (count)
-            report << std::dec << count << " pixels wrong";
-        return report.str();
-    }
 };
 
 TEST_P(Paintings, FillExactlyTheRegionsOfTheTickedBoxes)
@@ -186,6 +191,100 @@ TEST_P(Paintings, FillExactlyTheRegionsOfTheTickedBoxes)
 
 INSTANTIATE_TEST_SUITE_P(Render, Paintings, ::testing::ValuesIn(kPaintings),
                          [](const auto& info) { return info.param.name; });
+
+// A short arc between A and B, with P far from both.
+struct ShortArc {
+    std::string name;
+    double angP, angA, angB, turnsB;
+    bool pOutsideArc;  // the band runs counterclockwise from A to B in red, else from B in black
+};
+
+void PrintTo(const ShortArc& c, std::ostream* os) { *os << c.name; }
+
+const ShortArc kShortArcs[] = {
+    {"A0B6", 180, 0, 6, 0, true},
+    {"A300B307", 100, 300, 307, 0, true},
+    {"A90B93", 270, 90, 93, 0, true},
+    {"A357BTurnedOnTo3", 180, 357, 3, 1, true},
+    {"A10B11", 200, 10, 11, 0, true},
+    {"B0A6", 180, 6, 0, 0, false},
+    {"B120A127_5", 300, 127.5, 120, 0, false},
+    {"B200A204_5", 20, 204.5, 200, 0, false},
+    {"B358A3", 180, 3, 358, 0, false},
+    {"B250A252", 70, 252, 250, 0, false},
+};
+
+const float kRadii[] = {75, 150, 250, 275};
+
+// The band shows however close B comes to A, as long as it is wide enough to hold a pixel
+// between the two rays; it never colours anything beyond its own part of the ring.
+class ShortArcBands : public RegionTest,
+                      public ::testing::WithParamInterface<std::tuple<ShortArc, float>> {
+protected:
+    ShortArcBands()
+    {
+        const auto& [arc, radius] = GetParam();
+        s.radius = radius;
+        setAngles(s, arc.angP, arc.angA, arc.angB, 0, arc.turnsB);
+        f.Check5.setValue(1);
+        f.gamen.clear();
+        DrawAngleMarks(f);
+        const Point from = arc.pOutsideArc ? pointA(s) : pointB(s);
+        const Point to = arc.pOutsideArc ? pointB(s) : pointA(s);
+        band_ = around(centreO(s), s.radius - 8, s.radius - 1, from, to,
+                       arc.pOutsideArc ? kRed : kBlack);
+    }
+
+    // Steps of one pixel along the middle of the band, from just past one ray to just before the
+    // other, where the band's colour must lie.
+    std::vector<Point> alongTheMiddle() const
+    {
+        const double middle = s.radius - 4.5;
+        const double clearOfRays = 1.5 / middle;
+        std::vector<Point> steps;
+        for (double turn = clearOfRays; turn <= band_.span - clearOfRays; turn += 1 / middle)
+            steps.push_back(band_.along(band_.start + turn, middle));
+        return steps;
+    }
+
+    // Pixels of the band's colour nearer to O or farther from it than the ring: in a sector too
+    // thin to have pixels clear of its rays, this is what tells that the inside went white again.
+    int offTheRing() const
+    {
+        int count = 0;
+        for (int y = 0; y < f.gamen.height(); ++y)
+            for (int x = 0; x < f.gamen.width(); ++x) {
+                const double r = std::hypot(x - s.ox, y - s.oy);
+                const bool onRing = band_.inner - kMargin < r && r < band_.outer + kMargin;
+                count += pixel(x, y) == band_.colour && !onRing;
+            }
+        return count;
+    }
+
+    Sector band_;
+};
+
+TEST_P(ShortArcBands, ColourTheirArcAndNothingElse)
+{
+    EXPECT_EQ(mismatches({band_}), "");
+    EXPECT_EQ(offTheRing(), 0);
+    const double width = (s.radius - 4.5) * band_.span;
+    if (width < 3)
+        return;  // too thin to be sure of a pixel between the rays: only nothing else may show
+    const std::vector<Point> steps = alongTheMiddle();
+    ASSERT_FALSE(steps.empty());
+    for (const Point q : steps)
+        EXPECT_GT(countColour(band_.colour, int(std::lround(q.x)), int(std::lround(q.y)), 1), 0)
+            << "no band at (" << q.x << ", " << q.y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Render, ShortArcBands,
+                         ::testing::Combine(::testing::ValuesIn(kShortArcs),
+                                            ::testing::ValuesIn(kRadii)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + "Radius"
+                                 + std::to_string(int(std::get<1>(info.param)));
+                         });
 
 TEST_F(WindowTest, StartUpLeavesTheImageWhite)
 {

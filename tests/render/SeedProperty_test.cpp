@@ -28,7 +28,7 @@ double counterclockwise(double fromAngle, double toAngle)
 double figureDegrees(double radians) { return radians * 180 / 3.14; }
 
 // The seed at O lies strictly inside the arc that the chosen readout measures, clear enough to
-// be filled from, and that arc is as large as the readout says.
+// be filled from, as do the band's seeds, and that arc is as large as the readout says.
 std::string checkSeedAtO(const FigureState& s, const AngleMarkPlan& plan)
 {
     const int readout = plan.pOutsideArc ? centralFromAtoB(s) : centralFromBtoA(s);
@@ -45,6 +45,8 @@ std::string checkSeedAtO(const FigureState& s, const AngleMarkPlan& plan)
         fault << "seed at O outside the arc; ";
     if (!plan.seedOClear)
         fault << "seed at O not taken as clear inside; ";
+    if (!plan.seedsBandClear)
+        fault << "band seeds not taken as clear inside; ";
     if (std::fabs(figureDegrees(span) - readout) > 1)
         fault << "arc of " << figureDegrees(span) << " but readout " << readout << "; ";
     return fault.str();
