@@ -2,7 +2,8 @@
 # The two set-up commands: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# The unit, window and monkey tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The unit, window and monkey tests and the program built with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 SANITIZE_BUILD ?= $(BUILD)-sanitize
 SANITIZERS = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/robust/leaks.supp
@@ -28,11 +29,13 @@ test: build sanitize-build
 		ctest --output-on-failure -j $(JOBS)
 	@echo "Unit, window and monkey tests under the sanitizers:"
 	@QT_QPA_PLATFORM=offscreen $(SANITIZERS) $(SANITIZE_BUILD)/tests/enshukaku_tests --gtest_brief=1
+	@echo "The program under the sanitizers, random pointer events and then 終了:"
+	@$(SANITIZERS) sh tests/e2e-sanitize/soak.sh $(SANITIZE_BUILD)/enshukaku
 
 sanitize-build: bootstrap
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DENSHUKAKU_SANITIZE=ON >/dev/null
-	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target enshukaku_tests
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target enshukaku_tests enshukaku
 
 # Each benchmark's median over ten runs, set against the floor and the targets at the end.
 bench: build
