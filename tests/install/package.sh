@@ -1,10 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package made by `make package`: section education, dependencies from the
-# shared-library scan, and installed into a scratch root the program opens its window.
+# shared-library scan, one version throughout, and installed into a scratch root the program
+# opens its window.
 . "$(dirname "$0")/../e2e/lib.sh"
 . "$(dirname "$0")/installed.sh"
 
+version=$2
 set -- "$1"/enshukaku_*.deb
 [ "$#" -eq 1 ] && [ -f "$1" ] || fail "not exactly one package: $*"
 deb=$1
@@ -18,6 +20,16 @@ done
 root="$E2E_TMP/root"
 dpkg-deb --extract "$deb" "$root"
 check_installed "$root" || fail "the package's files"
+
+# The package, its changelog, its metadata and the program name the project's version.
+zcat "$root/usr/share/doc/enshukaku/changelog.gz" >"$E2E_TMP/changelog"
+newest_release=$(grep -o '<release version="[^"]*"' "$root"/usr/share/metainfo/*.xml | head -n 1)
+for named in "package $(dpkg-deb --field "$deb" Version)" \
+             "changelog $(dpkg-parsechangelog -l "$E2E_TMP/changelog" -S Version)" \
+             "metadata $(echo "$newest_release" | cut -d '"' -f 2)" \
+             "program $(env -u DISPLAY "$root/usr/bin/enshukaku" --version | cut -d ' ' -f 2)"; do
+    [ "${named#* }" = "$version" ] || fail "the ${named% *} names version ${named#* }, not $version"
+done
 
 e2e_start_display
 e2e_start_app "$root/usr/bin/enshukaku"
