@@ -11,16 +11,20 @@ SANITIZERS = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 SOAK_EVENTS ?= 10000000
 SOAK_SEED ?= 1
 
-.PHONY: run test package build bootstrap clean bench soak sanitize-build
+.PHONY: run test package build configure bootstrap clean bench soak sanitize-build
 
 bootstrap:
 	@sh scripts/bootstrap
 
-build: bootstrap
+configure: bootstrap
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: neither the tests nor the benchmarks are built for it.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target enshukaku
 	@$(BUILD)/enshukaku
 
 # The tests print through a CUPS of their own, started only where none runs (see the script).
