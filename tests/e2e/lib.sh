@@ -33,9 +33,16 @@ e2e_start_display() {
         [ -s "$E2E_TMP/display" ] && break
         sleep 0.1
     done
-    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start"
+    [ -s "$E2E_TMP/display" ] || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
     DISPLAY=":$(cat "$E2E_TMP/display")"
     export DISPLAY
+    # On a busy machine the server can take a moment before it answers its first client.
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "Xvfb on $DISPLAY does not answer: $(cat "$E2E_TMP/xvfb.log")"
 }
 
 # Starts the program and waits for its window; sets WIN and the window's place WX, WY.
