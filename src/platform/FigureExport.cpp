@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/FigureExport.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "platform/FigureRendering.h"
+
+namespace {
+
+// The window is laid out at 96 dots per inch; the figure has twice as many.
+constexpr int kWindowDpi = 96;
+constexpr int kFigureDpi = kWindowDpi * kFigureScale;
+constexpr double kInchesPerMetre = 1 / 0.0254;
+const QString kTitle = QStringLiteral("円周角");
+
+bool writePng(const Figure& figure, QIODevice& file)
+{
+    QImage image = figureImage(figure);
+    const int dotsPerMetre = static_cast<int>(kFigureDpi * kInchesPerMetre + 0.5);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image.save(&file, "PNG");
+}
+
+bool writeSvg(const Figure& figure, QIODevice& file)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setTitle(kTitle);
+    svg.setResolution(kFigureDpi);
+    svg.setSize(figureSize(figure));
+    svg.setViewBox(QRect(QPoint(), figureSize(figure)));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    paintFigure(painter, figure);
+    return painter.end();
+}
+
+bool writePdf(const Figure& figure, QIODevice& file)
+{
+    QPdfWriter pdf(&file);
+    pdf.setTitle(kTitle);
+    pdf.setCreator(QStringLiteral("Enshukaku"));
+    const QSizeF inches = QSizeF(figureSize(figure)) / kFigureDpi;
+    pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF());
+    pdf.setResolution(kFigureDpi);
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    paintFigure(painter, figure);
+    return painter.end();
+}
+
+bool write(const Figure& figure, FigureFormat format, QIODevice& file)
+{
+    switch (format) {
+    case FigureFormat::Svg:
+        return writeSvg(figure, file);
+    case FigureFormat::Pdf:
+        return writePdf(figure, file);
+    case FigureFormat::Png:
+        break;
+    }
+    return writePng(figure, file);
+}
+
+}  // namespace
+
+void copyToClipboard(const Figure& figure)
+{
+    QGuiApplication::clipboard()->setImage(figureImage(figure));
+}
+
+SaveFailure saveFigure(const Figure& figure, const FigurePath& file)
+{
+    const QString path = QString::fromStdString(file.path);
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir())
+        return SaveFailure::NoFolder;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return folder.isWritable() ? SaveFailure::NotWritten : SaveFailure::ReadOnly;
+    if (!write(figure, file.format, out) || out.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return SaveFailure::NotWritten;
+    }
+    return out.commit() ? SaveFailure::None : SaveFailure::NotWritten;
+}
