@@ -12,6 +12,7 @@
 #include <cups/cups.h>
 
 #include "platform/CanvasWidget.h"
+#include "platform/PagePainting.h"
 #include "platform/Window.h"
 
 namespace {
@@ -41,6 +42,8 @@ void paintWindow(QPainter& painter, const QRectF& paper, const QPicture& window,
     painter.drawPicture(0, 0, window);
 }
 
+}  // namespace
+
 PrintOutcome printPage(QPrinter& printer, const WindowPage& page)
 {
     const QPicture window = recordWindow(page);
@@ -57,6 +60,8 @@ PrintOutcome printPage(QPrinter& printer, const WindowPage& page)
     return ended && state != QPrinter::Error && state != QPrinter::Aborted ? PrintOutcome::Printed
                                                                            : PrintOutcome::Failed;
 }
+
+namespace {
 
 // The print system's client library, loaded on the first print: with its encryption and
 // network libraries it is a tenth of the memory of a window that never prints.

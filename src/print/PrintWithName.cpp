@@ -39,12 +39,21 @@ void Command6_Click(Form1& f)
     Command6_Click(f, dialogs, printer);
 }
 
-void Command6_Click(Form1& f, Dialogs& dialogs, PagePrinter& printer)
+std::string askPupilName(Form1& f, Dialogs& dialogs)
 {
     const std::string name = dialogs.askText(kTitle, kPrompt);
+    if (!name.empty())
+        f.Label7.setCaption("名前：" + name);
+    return name;
+}
+
+void tellPrintFailed(Dialogs& dialogs) { dialogs.tell(kTitle, kPrintFailed); }
+
+void Command6_Click(Form1& f, Dialogs& dialogs, PagePrinter& printer)
+{
+    const std::string name = askPupilName(f, dialogs);
     if (name.empty())
         return;
-    f.Label7.setCaption("名前：" + name);
     // The page is painted from the canvas as it stands; nothing of it is kept for later clears.
     const WindowPage page{f.window, f.gamen, f.Label7};
     switch (printer.printOnDefaultPrinter(page)) {
@@ -54,7 +63,7 @@ void Command6_Click(Form1& f, Dialogs& dialogs, PagePrinter& printer)
         offerPdf(name, page, dialogs, printer);
         return;
     case PrintOutcome::Failed:
-        dialogs.tell(kTitle, kPrintFailed);
+        tellPrintFailed(dialogs);
         return;
     }
 }

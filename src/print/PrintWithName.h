@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <string>
 
 class Dialogs;
 class PagePrinter;
@@ -11,3 +12,9 @@ struct Form1;
 void Command6_Click(Form1& f);
 // The same with the dialogs and the printer given.
 void Command6_Click(Form1& f, Dialogs& dialogs, PagePrinter& printer);
+
+// The name dialog of "印刷": the name as typed, also written into Label7, or empty text when
+// none was given, and Label7 left as it was.
+std::string askPupilName(Form1& f, Dialogs& dialogs);
+// The message that a print failed and the figure is still there.
+void tellPrintFailed(Dialogs& dialogs);

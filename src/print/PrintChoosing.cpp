@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/PrintChoosing.h"
+
+#include <string>
+
+#include "figure/Form1.h"
+#include "platform/Dialogs.h"
+#include "platform/PrintDialog.h"
+#include "platform/Printer.h"
+#include "print/PrintWithName.h"
+
+void printChoosingPrinter(Form1& f)
+{
+    WindowDialogs dialogs(f.window);
+    if (askPupilName(f, dialogs).empty())
+        return;
+    const WindowPage page{f.window, f.gamen, f.Label7};
+    if (printThroughDialog(page, "円周角") == ChosenPrint::Failed)
+        tellPrintFailed(dialogs);
+}
