@@ -3,6 +3,7 @@
 
 #include "app/Accessibility.h"
 #include "app/Catalogue.h"
+#include "app/Keys.h"
 
 #include "display/DisplayToggles.h"
 #include "figure/Form1.h"
@@ -57,6 +58,7 @@ void wireHandlers(Form1& f)
     f.gamen.onPointerDown([&f](int button, float x, float y) { gamen_MouseDown(f, button, x, y); });
     f.gamen.onPointerMove([&f](int button, float x, float y) { gamen_MouseMove(f, button, x, y); });
     f.gamen.onPointerUp([&f](int button, float x, float y) { gamen_MouseUp(f, button, x, y); });
+    wireShortcuts(f);
 }
 
 std::unique_ptr<Form1> openForm1(Window& window)

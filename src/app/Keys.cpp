@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Keys.h"
+
+#include "app/Help.h"
+#include "figure/Form1.h"
+#include "print/FigureOut.h"
+#include "print/PrintChoosing.h"
+
+const std::vector<KeyAction>& keyActions()
+{
+    // The keys that stand for buttons click them, as the user would.
+    static const std::vector<KeyAction> actions{
+        {Shortcut::Copy, "図をコピーする（画像として貼り付けられます）", copyFigure},
+        {Shortcut::Save, "図を PNG、SVG、PDF のファイルに保存する", saveFigureAs},
+        {Shortcut::Print, "印刷する（「印刷」ボタンと同じ）", [](Form1& f) { f.Command6.click(); }},
+        {Shortcut::PrintChoosing, "プリンターや部数を選び、プレビューを見てから印刷する",
+         printChoosingPrinter},
+        {Shortcut::Help, "この「使い方」を開く", showHelp},
+        {Shortcut::Quit, "終了する（「終了」ボタンと同じ）", [](Form1& f) { f.Command2.click(); }},
+    };
+    return actions;
+}
+
+void wireShortcuts(Form1& f)
+{
+    for (const KeyAction& action : keyActions())
+        onShortcut(f.window, action.shortcut, [&f, handler = action.handler] { handler(f); });
+}
