@@ -54,8 +54,12 @@ public:
     void accept() override
     {
         const QStringList files = selectedFiles();
-        if (!files.isEmpty() && !QFileInfo(files.constFirst()).isDir())
+        if (!files.isEmpty() && !QFileInfo(files.constFirst()).isDir()) {
+            // The dialog leaves the name field alone while it has the focus.
+            if (QWidget* typing = focusWidget())
+                typing->clearFocus();
             selectFile(QString::fromStdString(chosen().path));
+        }
         QFileDialog::accept();
     }
 

@@ -16,23 +16,9 @@
 
 #include "platform/Dialogs.h"
 #include "support/Fixture.h"
+#include "support/WhenDialogOpens.h"
 
 namespace {
-
-// Runs `act` on the modal dialog as soon as it is open, from inside its event loop, for as
-// long as the returned watch lives.
-std::unique_ptr<QTimer> whenDialogOpens(const std::function<void(QWidget&)>& act)
-{
-    auto poll = std::make_unique<QTimer>();
-    QObject::connect(poll.get(), &QTimer::timeout, [timer = poll.get(), act] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            timer->stop();
-            act(*dialog);
-        }
-    });
-    poll->start(10);
-    return poll;
-}
 
 std::string labelText(QWidget& dialog)
 {
