@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Shortcuts.h"
 
-#include <QApplication>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
@@ -33,15 +32,13 @@ QKeySequence sequenceOf(Shortcut shortcut)
 
 void onShortcut(Window& window, Shortcut shortcut, std::function<void()> handler)
 {
-    // The window's own shortcut: a dialog or the help window, being windows of their own,
-    // keep their keys to themselves.
+    // The window's own shortcut, whichever of its controls has the focus. A dialog of the
+    // program is modal and blocks the window behind it, its keys included; the help window
+    // is a window of its own and keeps its keys to itself.
     auto* keys = new QShortcut(sequenceOf(shortcut), &window.widget());
     keys->setContext(Qt::WindowShortcut);
     keys->setAutoRepeat(false);
-    QObject::connect(keys, &QShortcut::activated, [handler = std::move(handler)] {
-        if (!QApplication::activeModalWidget())
-            handler();
-    });
+    QObject::connect(keys, &QShortcut::activated, std::move(handler));
 }
 
 std::string keysOf(Shortcut shortcut)

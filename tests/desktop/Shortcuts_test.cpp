@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Help.h"
+#include "app/Keys.h"
+#include "desktop/ShownWindow.h"
+#include "platform/Shortcuts.h"
+#include "support/WhenDialogOpens.h"
+
+namespace {
+
+void typeKey(QWidget& target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(&target, key, modifiers);
+}
+
+std::vector<QWidget*> windowsTitled(const QString& title)
+{
+    std::vector<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == title)
+            found.push_back(widget);
+    }
+    return found;
+}
+
+// A window of a few controls with one shortcut that counts its presses.
+class OneShortcut : public ::testing::Test {
+protected:
+    OneShortcut()
+        : button(window.addButton({"押す", {10, 10, 80, 30}, {}, {}, {}})),
+          box(window.addCheckBox({"箱", {10, 50, 80, 20}, {}, {}, {}})),
+          option(window.addOption({"選ぶ", {10, 80, 80, 20}, {}, {}, {}}))
+    {
+        onShortcut(window, Shortcut::Copy, [this] { ++presses; });
+        window.show();
+        window.widget().activateWindow();
+    }
+
+    Window window{300, 200, 0xC0FFC0};
+    Button& button;
+    CheckBox& box;
+    OptionButton& option;
+    int presses = 0;
+};
+
+TEST_F(OneShortcut, WorksWhicheverControlHasTheFocus)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.widget()));
+    for (Control* control : std::vector<Control*>{&button, &box, &option}) {
+        control->widget().setFocus();
+        const int before = presses;
+        typeKey(control->widget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(presses, before + 1) << control->caption();
+    }
+    typeKey(button.widget(), Qt::Key_C);
+    typeKey(button.widget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(presses, 3);
+}
+
+TEST_F(OneShortcut, DoesNothingWhileADialogIsOpen)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.widget()));
+    const auto watch = whenDialogOpens([&](QWidget& dialog) {
+        typeKey(button.widget(), Qt::Key_C, Qt::ControlModifier);
+        typeKey(dialog, Qt::Key_C, Qt::ControlModifier);
+        static_cast<QMessageBox&>(dialog).accept();
+    });
+    QMessageBox box(QMessageBox::Warning, "図を保存", "…", QMessageBox::Ok, &window.widget());
+    box.exec();
+    EXPECT_EQ(presses, 0);
+}
+
+TEST(ShortcutKeys, ReadAsTheUserTypesThem)
+{
+    EXPECT_EQ(keysOf(Shortcut::Print), "Ctrl+P");
+    EXPECT_EQ(keysOf(Shortcut::PrintChoosing), "Ctrl+Shift+P");
+    EXPECT_EQ(keysOf(Shortcut::Quit), "Ctrl+Q");
+    EXPECT_EQ(keysOf(Shortcut::Help), "F1");
+    EXPECT_EQ(keysOf(Shortcut::Copy), "Ctrl+C");
+    EXPECT_EQ(keysOf(Shortcut::Save), "Ctrl+S");
+}
+
+// The program's own window with its shortcuts wired.
+class WindowKeys : public ShownWindowTest {
+protected:
+    QWidget& focused() { return f.Check6.widget(); }
+
+    void SetUp() override
+    {
+        ShownWindowTest::SetUp();
+        focused().setFocus();
+    }
+    void TearDown() override
+    {
+        for (QWidget* help : windowsTitled("使い方"))
+            help->close();
+    }
+};
+
+TEST_F(WindowKeys, F1OpensOneHelpWindowBesideTheWindowAndEscClosesIt)
+{
+    typeKey(focused(), Qt::Key_F1);
+    typeKey(focused(), Qt::Key_F1);
+    std::vector<QWidget*> help = windowsTitled("使い方");
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_FALSE(help[0]->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const auto* text = help[0]->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText().toStdString(), helpText());
+
+    // The offscreen platform does not hand activation over between windows by itself.
+    QApplication::setActiveWindow(help[0]);
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    typeKey(*QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::qWait(0);
+    EXPECT_TRUE(windowsTitled("使い方").empty());
+}
+
+TEST_F(WindowKeys, HelpTellsEveryShortcutTheDragsTheBoxesTheVersionAndTheLicence)
+{
+    const std::string text = helpText();
+    for (const KeyAction& action : keyActions())
+        EXPECT_NE(text.find(keysOf(action.shortcut) + "：" + action.does), std::string::npos)
+            << keysOf(action.shortcut);
+    for (const char* part : {"点Ｐ、Ａ、Ｂ", "ハンドル", "∠ＡＰＢ", "∠ＡＯＢ", "中心角", "円周角",
+                             "弧ＡＢ", "補助線", "nonClear", "バージョン", "GPL-3.0-or-later"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+TEST_F(WindowKeys, CtrlCCopiesTheFigure)
+{
+    QGuiApplication::clipboard()->clear();
+    typeKey(focused(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(1748, 1252));
+}
+
+TEST_F(WindowKeys, CtrlPAsksForTheNameAsPrintingDoesAndNoKeyWorksMeanwhile)
+{
+    QString title;
+    const auto watch = whenDialogOpens([&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        typeKey(focused(), Qt::Key_F1);
+        typeKey(focused(), Qt::Key_S, Qt::ControlModifier);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    typeKey(focused(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(title, "印刷");
+    EXPECT_TRUE(windowsTitled("使い方").empty());
+    EXPECT_EQ(f.Label7.caption(), "");
+}
+
+TEST_F(WindowKeys, CtrlShiftPShowsThePrintPreviewAfterTheName)
+{
+    std::vector<QString> titles;
+    QTimer* poll = nullptr;
+    const auto watch = whenDialogOpens([&](QWidget& dialog) {
+        titles.push_back(dialog.windowTitle());
+        dialog.findChild<QLineEdit*>()->setText("花子");
+        // The preview opens once the name dialog has closed.
+        poll = new QTimer(&f.window.widget());
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            QWidget* preview = QApplication::activeModalWidget();
+            if (!preview || preview == &dialog)
+                return;
+            poll->stop();
+            titles.push_back(preview->windowTitle());
+            static_cast<QDialog*>(preview)->reject();
+        });
+        poll->start(10);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    typeKey(focused(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(titles, (std::vector<QString>{"印刷", "印刷プレビュー"}));
+    EXPECT_EQ(f.Label7.caption(), "名前：花子");
+}
+
+TEST_F(WindowKeys, CtrlSOpensTheSaveDialog)
+{
+    QString title;
+    const auto watch = whenDialogOpens([&](QWidget& dialog) {
+        title = dialog.windowTitle();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    typeKey(focused(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(title, "図を保存");
+}
+
+TEST_F(WindowKeys, CtrlQEndsTheEventLoopWithStatusZero)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] { typeKey(focused(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(5000, [&] { loop.exit(1); });
+    EXPECT_EQ(loop.exec(), 0);
+}
+
+}  // namespace
