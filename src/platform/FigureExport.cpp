@@ -21,67 +21,67 @@ constexpr int kFigureDpi = kWindowDpi * kFigureScale;
 constexpr double kInchesPerMetre = 1 / 0.0254;
 const QString kTitle = QStringLiteral("円周角");
 
-bool writePng(const Figure& figure, QIODevice& file)
+bool writePng(Canvas& canvas, QIODevice& file)
 {
-    QImage image = figureImage(figure);
+    QImage image = figureImage(canvas);
     const int dotsPerMetre = static_cast<int>(kFigureDpi * kInchesPerMetre + 0.5);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return image.save(&file, "PNG");
 }
 
-bool writeSvg(const Figure& figure, QIODevice& file)
+bool writeSvg(Canvas& canvas, QIODevice& file)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setTitle(kTitle);
     svg.setResolution(kFigureDpi);
-    svg.setSize(figureSize(figure));
-    svg.setViewBox(QRect(QPoint(), figureSize(figure)));
+    svg.setSize(figureSize(canvas));
+    svg.setViewBox(QRect(QPoint(), figureSize(canvas)));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    paintFigure(painter, figure);
+    paintFigure(painter, canvas);
     return painter.end();
 }
 
-bool writePdf(const Figure& figure, QIODevice& file)
+bool writePdf(Canvas& canvas, QIODevice& file)
 {
     QPdfWriter pdf(&file);
     pdf.setTitle(kTitle);
     pdf.setCreator(QStringLiteral("Enshukaku"));
-    const QSizeF inches = QSizeF(figureSize(figure)) / kFigureDpi;
+    const QSizeF inches = QSizeF(figureSize(canvas)) / kFigureDpi;
     pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF());
     pdf.setResolution(kFigureDpi);
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    paintFigure(painter, figure);
+    paintFigure(painter, canvas);
     return painter.end();
 }
 
-bool write(const Figure& figure, FigureFormat format, QIODevice& file)
+bool write(Canvas& canvas, FigureFormat format, QIODevice& file)
 {
     switch (format) {
     case FigureFormat::Svg:
-        return writeSvg(figure, file);
+        return writeSvg(canvas, file);
     case FigureFormat::Pdf:
-        return writePdf(figure, file);
+        return writePdf(canvas, file);
     case FigureFormat::Png:
         break;
     }
-    return writePng(figure, file);
+    return writePng(canvas, file);
 }
 
 }  // namespace
 
-void copyToClipboard(const Figure& figure)
+void copyToClipboard(Canvas& canvas)
 {
-    QGuiApplication::clipboard()->setImage(figureImage(figure));
+    QGuiApplication::clipboard()->setImage(figureImage(canvas));
 }
 
-SaveFailure saveFigure(const Figure& figure, const FigurePath& file)
+SaveFailure saveFigure(Canvas& canvas, const FigurePath& file)
 {
     const QString path = QString::fromStdString(file.path);
     const QFileInfo folder(QFileInfo(path).absolutePath());
@@ -90,7 +90,7 @@ SaveFailure saveFigure(const Figure& figure, const FigurePath& file)
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return folder.isWritable() ? SaveFailure::NotWritten : SaveFailure::ReadOnly;
-    if (!write(figure, file.format, out) || out.error() != QFileDevice::NoError) {
+    if (!write(canvas, file.format, out) || out.error() != QFileDevice::NoError) {
         out.cancelWriting();
         return SaveFailure::NotWritten;
     }

@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <vector>
-
 #include "platform/FigureFormat.h"
 
 class Canvas;
-class Overlay;
 
 // The figure as it leaves the window: the drawing area of the canvas with every overlay it
-// shows except those left out, rendered anew from what the canvas holds at twice the window's
-// size, never enlarged from the screen.
-struct Figure {
-    Canvas& canvas;
-    std::vector<Overlay*> leftOut;
-};
+// shows but those kept out of exports, rendered anew from what the canvas holds at twice the
+// window's size, never enlarged from the screen.
 
 // The figure on the clipboard as an image.
-void copyToClipboard(const Figure& figure);
+void copyToClipboard(Canvas& canvas);
 
 enum class SaveFailure {
     None,        // the file was written whole
@@ -29,4 +22,4 @@ enum class SaveFailure {
 // it was unless the new one was written completely. PNG: the image with its resolution
 // recorded so that it prints at the window's size; SVG and PDF: overlays as shapes and text
 // over the canvas image, on one page the size of the drawing area.
-SaveFailure saveFigure(const Figure& figure, const FigurePath& file);
+SaveFailure saveFigure(Canvas& canvas, const FigurePath& file);

@@ -6,35 +6,24 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasWidget.h"
 
-QSize figureSize(const Figure& figure)
+QSize figureSize(Canvas& canvas)
 {
-    return QSize(figure.canvas.width(), figure.canvas.height()) * kFigureScale;
+    return QSize(canvas.width(), canvas.height()) * kFigureScale;
 }
 
-void paintFigure(QPainter& painter, const Figure& figure)
+void paintFigure(QPainter& painter, Canvas& canvas)
 {
-    // The overlays left out are hidden while the figure is painted, and shown again after.
-    std::vector<Overlay*> hidden;
-    for (Overlay* overlay : figure.leftOut) {
-        if (overlay->visible()) {
-            overlay->setVisible(false);
-            hidden.push_back(overlay);
-        }
-    }
     painter.save();
     painter.scale(kFigureScale, kFigureScale);
-    const CanvasWidget& widget = figure.canvas.widget();
-    widget.paintContents(painter, QRect(0, 0, figure.canvas.width(), figure.canvas.height()));
+    canvas.widget().renderFigure(painter, kFigureScale, true);
     painter.restore();
-    for (Overlay* overlay : hidden)
-        overlay->setVisible(true);
 }
 
-QImage figureImage(const Figure& figure)
+QImage figureImage(Canvas& canvas)
 {
-    QImage image(figureSize(figure), QImage::Format_RGB32);
+    QImage image(figureSize(canvas), QImage::Format_RGB32);
     QPainter painter(&image);
-    paintFigure(painter, figure);
+    paintFigure(painter, canvas);
     painter.end();
     return image;
 }

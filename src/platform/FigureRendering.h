@@ -11,9 +11,9 @@ class QPainter;
 inline constexpr int kFigureScale = 2;
 
 // The size of the figure as it leaves the window, in pixels.
-QSize figureSize(const Figure& figure);
+QSize figureSize(Canvas& canvas);
 // Paints the figure with the painter's origin at the drawing area's top-left, `kFigureScale`
 // device units to a canvas pixel.
-void paintFigure(QPainter& painter, const Figure& figure);
+void paintFigure(QPainter& painter, Canvas& canvas);
 // The figure as an image of figureSize() pixels.
-QImage figureImage(const Figure& figure);
+QImage figureImage(Canvas& canvas);

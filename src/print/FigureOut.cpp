@@ -12,9 +12,6 @@ namespace {
 
 const std::string kSaveTitle = "図を保存";
 
-// What the window shows on the canvas, less what does not belong to the figure.
-Figure figureOf(Form1& f) { return {f.gamen, {&f.Shape1, &f.Label7}}; }
-
 std::string reasonFor(SaveFailure failure)
 {
     switch (failure) {
@@ -37,7 +34,7 @@ std::string failureMessage(const std::string& path, SaveFailure failure)
 
 }  // namespace
 
-void copyFigure(Form1& f) { copyToClipboard(figureOf(f)); }
+void copyFigure(Form1& f) { copyToClipboard(f.gamen); }
 
 void saveFigureAs(Form1& f)
 {
@@ -51,7 +48,7 @@ void saveFigureAs(Form1& f, FigureSaveDialog& ask, Dialogs& dialogs)
     const std::optional<FigurePath> file = ask.askFigurePath(kSaveTitle, figureFileName(today()));
     if (!file)
         return;
-    const SaveFailure failure = saveFigure(figureOf(f), *file);
+    const SaveFailure failure = saveFigure(f.gamen, *file);
     if (failure != SaveFailure::None)
         dialogs.tell(kSaveTitle, failureMessage(file->path, failure));
 }

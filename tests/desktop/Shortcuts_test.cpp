@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QClipboard>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -198,12 +197,13 @@ TEST_F(WindowKeys, CtrlSOpensTheSaveDialog)
     EXPECT_EQ(title, "図を保存");
 }
 
-TEST_F(WindowKeys, CtrlQEndsTheEventLoopWithStatusZero)
+// The program's own event loop, as main() runs it: it ends, and leaves no dialog ending
+// at once after it.
+TEST_F(WindowKeys, CtrlQEndsTheProgramsEventLoopWithStatusZero)
 {
-    QEventLoop loop;
     QTimer::singleShot(0, [&] { typeKey(focused(), Qt::Key_Q, Qt::ControlModifier); });
-    QTimer::singleShot(5000, [&] { loop.exit(1); });
-    EXPECT_EQ(loop.exec(), 0);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 }  // namespace

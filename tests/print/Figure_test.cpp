@@ -215,6 +215,7 @@ TEST_F(FigureSave, SvgDrawsTheOverlaysAsShapesAndTextOverTheCanvasImage)
     QXmlStreamReader svg(&file);
     std::map<std::string, int> elements;
     std::string text, viewBox;
+    QImage embedded;
     while (!svg.atEnd()) {
         if (svg.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -222,12 +223,17 @@ TEST_F(FigureSave, SvgDrawsTheOverlaysAsShapesAndTextOverTheCanvasImage)
         ++elements[name];
         if (name == "svg")
             viewBox = svg.attributes().value("viewBox").toString().toStdString();
+        if (name == "image") {
+            const QString data = svg.attributes().value("xlink:href").toString();
+            embedded.loadFromData(QByteArray::fromBase64(data.section(',', 1).toLatin1()));
+        }
         if (name == "text")
             text += svg.readElementText().toStdString();
     }
     ASSERT_FALSE(svg.hasError()) << svg.errorString().toStdString();
     EXPECT_EQ(viewBox, "0 0 1748 1252");
     EXPECT_EQ(elements["image"], 1);
+    EXPECT_EQ(embedded.size(), kFigure);  // the canvas image at twice its size
     // The grid alone is 61 lines; with the chords, radii, straight line and traces more.
     EXPECT_GT(elements["polyline"] + elements["line"] + elements["path"], 61);
     EXPECT_GE(elements["circle"] + elements["ellipse"], 1);  // the circle; the dots are hidden
