@@ -24,6 +24,7 @@ constexpr Target kTargets[] = {
     {"RadiusMovementWithEveryBox", 1.0},
     {"DrawAngleMarksAtLargestRadius", 0.0},
     {"StartUpToFirstFrame", 100.0},
+    {"CopyFigureAsPng", 100.0},
 };
 constexpr const char* kFloor = "ClearAndCopyWholeCanvas";
 constexpr const char* kPeakMemory = "PeakMemoryOfALongDragSession";
