@@ -11,11 +11,13 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "platform/Canvas.h"
 #include "platform/FigureRendering.h"
 
 namespace {
 
-// The window is laid out at 96 dots per inch; the figure has twice as many.
+// The window is laid out at 96 dots per inch: the files' pages have its size, and the figure's
+// image twice as many dots.
 constexpr int kWindowDpi = 96;
 constexpr int kFigureDpi = kWindowDpi * kFigureScale;
 constexpr double kInchesPerMetre = 1 / 0.0254;
@@ -35,9 +37,10 @@ bool writeSvg(Canvas& canvas, QIODevice& file)
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setTitle(kTitle);
-    svg.setResolution(kFigureDpi);
-    svg.setSize(figureSize(canvas));
-    svg.setViewBox(QRect(QPoint(), figureSize(canvas)));
+    svg.setResolution(kWindowDpi);
+    const QRect area(0, 0, canvas.width(), canvas.height());
+    svg.setSize(area.size());
+    svg.setViewBox(area);
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
@@ -50,10 +53,10 @@ bool writePdf(Canvas& canvas, QIODevice& file)
     QPdfWriter pdf(&file);
     pdf.setTitle(kTitle);
     pdf.setCreator(QStringLiteral("Enshukaku"));
-    const QSizeF inches = QSizeF(figureSize(canvas)) / kFigureDpi;
+    const QSizeF inches = QSizeF(canvas.width(), canvas.height()) / kWindowDpi;
     pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF());
-    pdf.setResolution(kFigureDpi);
+    pdf.setResolution(kWindowDpi);
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;

@@ -6,23 +6,17 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasWidget.h"
 
-QSize figureSize(Canvas& canvas)
-{
-    return QSize(canvas.width(), canvas.height()) * kFigureScale;
-}
-
 void paintFigure(QPainter& painter, Canvas& canvas)
 {
-    painter.save();
-    painter.scale(kFigureScale, kFigureScale);
     canvas.widget().renderFigure(painter, kFigureScale, true);
-    painter.restore();
 }
 
 QImage figureImage(Canvas& canvas)
 {
-    QImage image(figureSize(canvas), QImage::Format_RGB32);
+    // An image has the window's dots per inch until told otherwise.
+    QImage image(QSize(canvas.width(), canvas.height()) * kFigureScale, QImage::Format_RGB32);
     QPainter painter(&image);
+    painter.scale(kFigureScale, kFigureScale);
     paintFigure(painter, canvas);
     painter.end();
     return image;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/FigureSaveDialog.h"
+#include "platform/OverlayPainting.h"
 #include "print/FigureFixture.h"
 #include "print/FigureOut.h"
 #include "print/PdfFile.h"
@@ -215,6 +216,7 @@ TEST_F(FigureSave, SvgDrawsTheOverlaysAsShapesAndTextOverTheCanvasImage)
     QXmlStreamReader svg(&file);
     std::map<std::string, int> elements;
     std::string text, viewBox;
+    std::map<std::string, double> fontSizeOf;  // of each text, in the drawing area's pixels
     QImage embedded;
     while (!svg.atEnd()) {
         if (svg.readNext() != QXmlStreamReader::StartElement)
@@ -227,18 +229,23 @@ TEST_F(FigureSave, SvgDrawsTheOverlaysAsShapesAndTextOverTheCanvasImage)
             const QString data = svg.attributes().value("xlink:href").toString();
             embedded.loadFromData(QByteArray::fromBase64(data.section(',', 1).toLatin1()));
         }
-        if (name == "text")
-            text += svg.readElementText().toStdString();
+        if (name == "text") {
+            const double size = svg.attributes().value("font-size").toDouble();
+            const std::string caption = svg.readElementText().toStdString();
+            fontSizeOf[caption] = size;
+            text += caption;
+        }
     }
     ASSERT_FALSE(svg.hasError()) << svg.errorString().toStdString();
-    EXPECT_EQ(viewBox, "0 0 1748 1252");
+    EXPECT_EQ(viewBox, "0 0 874 626");
     EXPECT_EQ(elements["image"], 1);
     EXPECT_EQ(embedded.size(), kFigure);  // the canvas image at twice its size
     // The grid alone is 61 lines; with the chords, radii, straight line and traces more.
     EXPECT_GT(elements["polyline"] + elements["line"] + elements["path"], 61);
     EXPECT_GE(elements["circle"] + elements["ellipse"], 1);  // the circle; the dots are hidden
+    // Letters as large as on the window: 21.75 points at its 96 dots per inch.
     for (const char* letter : {"Ｐ", "Ａ", "Ｂ", "Ｃ", "O"})
-        EXPECT_NE(text.find(letter), std::string::npos) << letter;
+        EXPECT_NEAR(fontSizeOf[letter], 29, 0.5) << letter;
     EXPECT_EQ(text.find("花子"), std::string::npos);
 }
 
@@ -260,6 +267,14 @@ TEST_F(FigureSave, PdfIsOnePageTheSizeOfTheDrawingAreaShowingTheFigure)
     const Difference d = difference(page, figure, everyPixel(common));
     EXPECT_LT(d.mean, 10.0);
     EXPECT_LT(d.plainShare, 0.02);
+    // The letters too, which stand out little against the whole page.
+    for (LabelOverlay* letter : f.Label2) {
+        const QRect box = enclosing(letter->bounds()) & QRect(QPoint(), common);
+        std::vector<QPoint> inside;
+        for (const QPoint& p : everyPixel(box.size()))
+            inside.push_back(p + box.topLeft());
+        EXPECT_LT(difference(page, figure, inside).plainShare, 0.1) << letter->caption();
+    }
 }
 
 TEST_F(FigureSave, AFailureIsToldWithThePathAndTheReason)
