@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FigureExport.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <optional>
 
 #include "platform/Canvas.h"
 #include "platform/FigureRendering.h"
@@ -64,17 +66,28 @@ bool writePdf(Canvas& canvas, QIODevice& file)
     return painter.end();
 }
 
-bool write(Canvas& canvas, FigureFormat format, QIODevice& file)
+bool write(Canvas& canvas, FigureFormat format, QIODevice& out)
 {
     switch (format) {
     case FigureFormat::Svg:
-        return writeSvg(canvas, file);
+        return writeSvg(canvas, out);
     case FigureFormat::Pdf:
-        return writePdf(canvas, file);
+        return writePdf(canvas, out);
     case FigureFormat::Png:
         break;
     }
-    return writePng(canvas, file);
+    return writePng(canvas, out);
+}
+
+// The whole file in memory, where nothing can fail half-way; the file is written from it.
+std::optional<QByteArray> encoded(Canvas& canvas, FigureFormat format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(canvas, format, buffer))
+        return std::nullopt;
+    return bytes;
 }
 
 }  // namespace
@@ -93,7 +106,8 @@ SaveFailure saveFigure(Canvas& canvas, const FigurePath& file)
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return folder.isWritable() ? SaveFailure::NotWritten : SaveFailure::ReadOnly;
-    if (!write(canvas, file.format, out) || out.error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> bytes = encoded(canvas, file.format);
+    if (!bytes || out.write(*bytes) != bytes->size()) {
         out.cancelWriting();
         return SaveFailure::NotWritten;
     }
