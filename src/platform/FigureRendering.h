@@ -2,8 +2,7 @@
 #pragma once
 #include <QImage>
 
-#include "platform/FigureExport.h"
-
+class Canvas;
 class QPainter;
 
 // How many times larger than on the window the figure leaves it.
