@@ -4,6 +4,7 @@
 #include "app/Keys.h"
 #include "figure/Form1.h"
 #include "platform/HelpWindow.h"
+#include "platform/Version.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ std::string shortcuts()
 
 std::string aboutTheProgram()
 {
-    return std::string("このプログラムについて\n") + "バージョン " + ENSHUKAKU_VERSION + "\n"
+    return std::string("このプログラムについて\n") + "バージョン " + programVersion() + "\n"
         + "ライセンス：GNU 一般公衆利用許諾書 バージョン3 またはそれ以降"
           "（GPL-3.0-or-later）。このプログラムは自由に使い、配り、改良できます。"
           "無保証です。\n";

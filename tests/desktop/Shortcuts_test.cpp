@@ -15,6 +15,7 @@
 #include "app/Keys.h"
 #include "desktop/ShownWindow.h"
 #include "platform/Shortcuts.h"
+#include "platform/Version.h"
 #include "support/WhenDialogOpens.h"
 
 namespace {
@@ -135,8 +136,9 @@ TEST_F(WindowKeys, HelpTellsEveryShortcutTheDragsTheBoxesTheVersionAndTheLicence
         EXPECT_NE(text.find(keysOf(action.shortcut) + "：" + action.does), std::string::npos)
             << keysOf(action.shortcut);
     for (const char* part : {"点Ｐ、Ａ、Ｂ", "ハンドル", "∠ＡＰＢ", "∠ＡＯＢ", "中心角", "円周角",
-                             "弧ＡＢ", "補助線", "nonClear", "バージョン", "GPL-3.0-or-later"})
+                             "弧ＡＢ", "補助線", "nonClear", "GPL-3.0-or-later"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_NE(text.find(std::string("バージョン ") + programVersion()), std::string::npos);
 }
 
 TEST_F(WindowKeys, CtrlCCopiesTheFigure)
