@@ -9,7 +9,7 @@
 namespace {
 
 const FontSpec kHelpFont{Face::Gothic, 10.5, false};
-constexpr int kHelpWidth = 640, kHelpHeight = 600;
+constexpr int kHelpWidth = 640, kHelpHeight = 680;
 
 const char* const kShows =
     "円周角の定理\n\n"

@@ -31,6 +31,7 @@ QWidget* makeTextWindow(QWidget& owner, const TextWindowSpec& spec)
     text->setReadOnly(true);
     text->setFont(qtFont(spec.font));
     text->setAccessibleName(window->windowTitle());
+    window->setFocusProxy(text);  // the keys scroll the text, and a screen reader reads it
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(text);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
