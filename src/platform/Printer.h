@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
+
+#include "platform/WholeFile.h"
 
 class Canvas;
 class LabelOverlay;
@@ -16,9 +19,9 @@ struct WindowPage {
 };
 
 enum class PrintOutcome {
-    Printed,    // the page went to the printer or into the file
+    Printed,    // the print server took the job
     NoPrinter,  // no default printer is configured
-    Failed,     // the printer or the file could not take the page
+    Failed,     // the page did not reach the print server, or the server did not take it
 };
 
 // Where pages go.
@@ -26,21 +29,28 @@ class PagePrinter {
 public:
     virtual ~PagePrinter() = default;
     virtual PrintOutcome printOnDefaultPrinter(const WindowPage& page) = 0;
-    virtual PrintOutcome saveAsPdf(const WindowPage& page, const std::string& path) = 0;
+    // The page as a PDF file at `path`, written whole or not at all.
+    virtual FileOutcome saveAsPdf(const WindowPage& page, const std::string& path) = 0;
 };
 
-// The machine's print system: the default printer, or a PDF file. The widgets reach the page
-// as text and lines, not as a screenshot, so they stay sharp at any resolution. A destination
-// refusing jobs is a failure; what befalls a job once the print system has taken it is not
-// seen here.
+// The machine's print system: the default printer, or a PDF file. Either way the page is a
+// PDF document without transparency, the widgets as text and lines rather than a screenshot,
+// so they stay sharp at any resolution, the canvas as a lossless image. A print counts as
+// printed only once the print server has taken the whole job; what befalls the job after
+// that is not seen here.
 class PrintSystem final : public PagePrinter {
 public:
-    // `documentName` names the print job.
-    explicit PrintSystem(std::string documentName) : documentName_(std::move(documentName)) {}
+    // `documentName` names the print job. `beforeHandOver` runs when the page is painted,
+    // just before it goes to the print server; tests take the destination away there.
+    explicit PrintSystem(std::string documentName, std::function<void()> beforeHandOver = {})
+        : documentName_(std::move(documentName)), beforeHandOver_(std::move(beforeHandOver))
+    {
+    }
 
     PrintOutcome printOnDefaultPrinter(const WindowPage& page) override;
-    PrintOutcome saveAsPdf(const WindowPage& page, const std::string& path) override;
+    FileOutcome saveAsPdf(const WindowPage& page, const std::string& path) override;
 
 private:
     std::string documentName_;
+    std::function<void()> beforeHandOver_;
 };

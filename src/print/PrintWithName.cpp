@@ -17,8 +17,9 @@ const std::string kNoPrinterTitle = "プリンターがありません。PDFフ�
 const std::string kPrintFailed =
     "印刷できませんでした。図はそのまま残っています。\r"
     "プリンターの電源や接続、用紙を確かめてから、もう一度印刷してください。";
-const std::string kSaveFailed =
-    "PDFファイルを保存できませんでした。\r保存する場所を変えて、もう一度印刷してください。";
+// The reason goes between the two lines.
+const std::string kSaveFailed = "PDFファイルを保存できませんでした。";
+const std::string kSaveElsewhere = "保存する場所を変えて、もう一度印刷してください。";
 
 void offerPdf(const std::string& name, const WindowPage& page, Dialogs& dialogs,
               PagePrinter& printer)
@@ -26,8 +27,9 @@ void offerPdf(const std::string& name, const WindowPage& page, Dialogs& dialogs,
     const std::string path = dialogs.askSavePath(kNoPrinterTitle, pdfFileName(name, today()));
     if (path.empty())
         return;
-    if (printer.saveAsPdf(page, path) != PrintOutcome::Printed)
-        dialogs.tell(kTitle, kSaveFailed);
+    const FileOutcome saved = printer.saveAsPdf(page, path);
+    if (!saved.written)
+        dialogs.tell(kTitle, kSaveFailed + "\r" + saved.reason + "\r" + kSaveElsewhere);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -37,15 +38,39 @@ protected:
     {
         for (const fs::path& file : printed_)
             fs::remove(file);
+        for (const std::string& queue : queues_)
+            run("lpadmin -x " + queue);
         if (!defaultPrinter_.empty())
             setenv("PRINTER", defaultPrinter_.c_str(), 1);
     }
 
-    // Makes the refusing queue the default printer until the test ends.
-    void refuseJobs()
+    static bool run(const std::string& command)
     {
-        defaultPrinter_ = std::getenv("PRINTER");
-        setenv("PRINTER", std::getenv("ENSHUKAKU_TEST_REFUSING_PRINTER"), 1);
+        return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+    }
+
+    // Makes `queue` the default printer until the test ends.
+    void printOn(const std::string& queue)
+    {
+        if (defaultPrinter_.empty())
+            defaultPrinter_ = std::getenv("PRINTER");
+        setenv("PRINTER", queue.c_str(), 1);
+    }
+
+    void refuseJobs() { printOn(std::getenv("ENSHUKAKU_TEST_REFUSING_PRINTER")); }
+
+    // A queue of the test's own that writes PDF files, made the default printer; it goes
+    // when the test ends, if the test has not taken it away before.
+    std::string addQueue()
+    {
+        const std::string queue =
+            "enshukaku-test-" + std::to_string(getpid()) + "-q" + std::to_string(queues_.size());
+        const std::string model =
+            "$(lpinfo -m | awk 'tolower($0) ~ /cups-pdf/ { print $1; exit }')";
+        EXPECT_TRUE(run("lpadmin -p " + queue + " -E -v cups-pdf:/ -m " + model)) << queue;
+        queues_.push_back(queue);
+        printOn(queue);
+        return queue;
     }
 
     // Prints with `name` typed into the dialog, as a job of its own, and waits for its file.
@@ -60,9 +85,11 @@ protected:
         return PdfFile(file.string());
     }
 
-    void print(const std::string& name, const std::string& job)
+    // `beforeHandOver` runs when the page is painted, just before it goes to the server.
+    void print(const std::string& name, const std::string& job,
+               const std::function<void()>& beforeHandOver = {})
     {
-        PrintSystem printer(job);
+        PrintSystem printer(job, beforeHandOver);
         dialogs.answer = name;
         Command6_Click(f, dialogs, printer);
     }
@@ -86,6 +113,7 @@ private:
 
     fs::path folder_;
     std::vector<fs::path> printed_;
+    std::vector<std::string> queues_;
     std::string defaultPrinter_;
 };
 
@@ -141,6 +169,37 @@ TEST_F(CupsPrint, APrinterThatRefusesTheJobIsToldAndLosesNothing)
     const std::vector<Rgb> before = canvasPixels();
     print("花子", "enshukaku-test-refused");
     expectFailureToldLosingNothing(before);
+}
+
+// The sheet the print system made of the page still has its text as text and lines as lines:
+// nothing in it is transparent, so the print system had no cause to turn it into one image.
+TEST_F(CupsPrint, ThePrintedPageKeepsItsTextAndHasTheCanvasAsItsOnlyImage)
+{
+    expectTextAndTheCanvasAsTheOnlyImage(print("花子"));
+}
+
+// The destination goes away, or stops taking jobs, after the name was given and the queue
+// looked fine: the server takes no job, and the user hears so.
+TEST_F(CupsPrint, ADestinationGoneBeforeTheHandOverIsToldAndLosesNothing)
+{
+    struct Case {
+        const char* what;
+        const char* command;  // takes the queue named after it away
+    };
+    const Case cases[] = {
+        {"deleted", "lpadmin -x "},
+        {"refusing jobs", "cupsreject "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string queue = addQueue();
+        dialogs = FakeDialogs{};
+        const std::vector<Rgb> before = canvasPixels();
+        bool takenAway = false;
+        print("花子", "enshukaku-test-gone", [&] { takenAway = run(c.command + queue); });
+        EXPECT_TRUE(takenAway);
+        expectFailureToldLosingNothing(before);
+    }
 }
 
 }  // namespace

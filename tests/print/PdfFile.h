@@ -5,7 +5,9 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 // A PDF file read with poppler's command-line tools.
 class PdfFile {
@@ -19,6 +21,31 @@ public:
     double height() const { return turned() ? side(1) : side(2); }
 
     std::string text() const { return output("pdftotext -layout '" + path_ + "' -"); }
+
+    // One of the images of the document, as `pdfimages -list` shows it.
+    struct Image {
+        std::string type;  // "image", or "smask" for the transparency of one
+        int width = 0;
+        int height = 0;
+        std::string encoding;  // "jpeg" for a JPEG, "image" for a lossless one, ...
+    };
+    std::vector<Image> images() const
+    {
+        std::istringstream list(output("pdfimages -list '" + path_ + "'"));
+        std::vector<Image> images;
+        std::string line;
+        for (int header = 0; header < 2 && std::getline(list, line); ++header) {
+        }
+        while (std::getline(list, line)) {
+            std::istringstream row(line);
+            std::string page, number, colour, components, bits;
+            Image image;
+            if (row >> page >> number >> image.type >> image.width >> image.height >> colour
+                >> components >> bits >> image.encoding)
+                images.push_back(image);
+        }
+        return images;
+    }
 
     // The first page as an image at `dpi` dots per inch.
     QImage image(int dpi) const

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Dialogs.h"
+#include "print/PdfFile.h"
 #include "support/Fixture.h"
 
 // Dialogs answered by the test, remembering what they were shown.
@@ -73,6 +74,27 @@ protected:
         EXPECT_TRUE(dialogs.savesOffered.empty());
         EXPECT_EQ(canvasPixels(), canvasBefore);
         EXPECT_EQ(f.Label7.caption(), "名前：花子");
+    }
+
+    // A page printed with the name "花子" keeps its text as text, the name and the captions of
+    // the controls, and has no image but the canvas, in colours as drawn: no transparency,
+    // nothing in JPEG.
+    void expectTextAndTheCanvasAsTheOnlyImage(const PdfFile& pdf) const
+    {
+        const std::string text = pdf.text();
+        EXPECT_NE(text.find("名前：花子"), std::string::npos) << text;
+        const Control* const controls[] = {&f.Command1, &f.Command6, &f.Command5, &f.Command3,
+                                           &f.Command4, &f.Command7(0), &f.Command7(1),
+                                           &f.Command2, &f.Check6, &f.Check7, &f.Check4};
+        for (const Control* control : controls)
+            EXPECT_NE(text.find(control->caption()), std::string::npos) << control->caption();
+        const std::vector<PdfFile::Image> images = pdf.images();
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].type, "image");
+        EXPECT_EQ(images[0].width, f.gamen.width());
+        EXPECT_EQ(images[0].height, f.gamen.height());
+        EXPECT_NE(images[0].encoding, "jpeg");
+        EXPECT_NE(images[0].encoding, "jpx");
     }
 
     FakeDialogs dialogs;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Printer.h"
+#include "platform/SmallDisk.h"
 #include "print/PageImage.h"
 #include "print/PdfFile.h"
 #include "print/PrintFixture.h"
@@ -21,7 +22,7 @@ struct WithoutDefaultPrinter final : PagePrinter {
     {
         return PrintOutcome::NoPrinter;
     }
-    PrintOutcome saveAsPdf(const WindowPage& page, const std::string& path) override
+    FileOutcome saveAsPdf(const WindowPage& page, const std::string& path) override
     {
         return system.saveAsPdf(page, path);
     }
@@ -94,6 +95,11 @@ TEST_F(PrintedPage, ShowsTheLettersOfTheFigure)
     EXPECT_GE(letters, 4);  // Ｐ, Ａ, Ｂ and O stand on the canvas
 }
 
+TEST_F(PrintedPage, KeepsItsTextAndHasTheCanvasAsItsOnlyImage)
+{
+    expectTextAndTheCanvasAsTheOnlyImage(saveAsPdf("花子"));
+}
+
 // The page writes names as plain text: markup and entities stay as typed.
 TEST_F(PrintedPage, ShowsOddNamesLiterally)
 {
@@ -114,6 +120,29 @@ TEST_F(PrintedPage, AFileThatCannotBeWrittenIsToldAndLosesNothing)
     EXPECT_NE(dialogs.told[0].text.find("保存できませんでした"), std::string::npos);
     EXPECT_EQ(canvasPixels(), before);
     EXPECT_EQ(f.Label7.caption(), "名前：花子");
+}
+
+// A disk with too little room for the page, from none at all to most of it: the user hears
+// that it is full, no file or part of one stays behind and the canvas keeps its figure.
+TEST_F(PrintedPage, ANearlyFullDiskIsToldAndLeavesNoFile)
+{
+    for (const std::uintmax_t free : {0, 8 * 1024, 16 * 1024}) {
+        SCOPED_TRACE(free);
+        SmallDisk disk("64k");
+        if (!disk.mounted())
+            GTEST_SKIP() << "a small disk needs the right to mount one";
+        disk.fillLeaving(free);
+        dialogs.told.clear();
+        const std::vector<Rgb> before = canvasPixels();
+        dialogs.answer = "花子";
+        dialogs.savePath = disk.file("page.pdf");
+        Command6_Click(f, dialogs, printer);
+        ASSERT_EQ(dialogs.told.size(), 1u);
+        EXPECT_NE(dialogs.told[0].text.find("PDFファイルを保存できませんでした"), std::string::npos);
+        EXPECT_NE(dialogs.told[0].text.find("空きが足りません"), std::string::npos);
+        EXPECT_TRUE(disk.files().empty());
+        EXPECT_EQ(canvasPixels(), before);
+    }
 }
 
 }  // namespace

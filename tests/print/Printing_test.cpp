@@ -19,7 +19,7 @@ struct FakePrinter final : PagePrinter {
     };
 
     PrintOutcome defaultPrinter = PrintOutcome::Printed;
-    PrintOutcome pdfFile = PrintOutcome::Printed;
+    FileOutcome pdfFile{true, ""};
     std::vector<Job> jobs;
 
     PrintOutcome printOnDefaultPrinter(const WindowPage& page) override
@@ -28,9 +28,9 @@ struct FakePrinter final : PagePrinter {
             jobs.push_back({page.blackLabel.caption(), ""});
         return defaultPrinter;
     }
-    PrintOutcome saveAsPdf(const WindowPage& page, const std::string& path) override
+    FileOutcome saveAsPdf(const WindowPage& page, const std::string& path) override
     {
-        if (pdfFile == PrintOutcome::Printed)
+        if (pdfFile.written)
             jobs.push_back({page.blackLabel.caption(), path});
         return pdfFile;
     }
@@ -146,11 +146,14 @@ TEST_F(PrintWithName, CancellingTheSaveWritesNothing)
 TEST_F(PrintWithName, AFailedSaveIsTold)
 {
     printer.defaultPrinter = PrintOutcome::NoPrinter;
-    printer.pdfFile = PrintOutcome::Failed;
+    printer.pdfFile = {false, "保存する場所の空きが足りません。"};
     dialogs.savePath = "/somewhere/花子.pdf";
     print("花子");
     ASSERT_EQ(dialogs.told.size(), 1u);
-    EXPECT_NE(dialogs.told[0].text.find("PDFファイルを保存できませんでした"), std::string::npos);
+    EXPECT_EQ(dialogs.told[0].title, "印刷");
+    EXPECT_EQ(dialogs.told[0].text, "PDFファイルを保存できませんでした。\r"
+                                    "保存する場所の空きが足りません。\r"
+                                    "保存する場所を変えて、もう一度印刷してください。");
 }
 
 }  // namespace

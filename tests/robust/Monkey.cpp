@@ -81,7 +81,7 @@ PrintOutcome RandomPrinter::printOnDefaultPrinter(const WindowPage&)
     return static_cast<PrintOutcome>(below(random_, 3));
 }
 
-PrintOutcome RandomPrinter::saveAsPdf(const WindowPage& page, const std::string& path)
+FileOutcome RandomPrinter::saveAsPdf(const WindowPage& page, const std::string& path)
 {
     return system_.saveAsPdf(page, path);
 }

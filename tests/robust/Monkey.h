@@ -38,7 +38,7 @@ public:
     explicit RandomPrinter(std::mt19937& random) : random_(random) {}
 
     PrintOutcome printOnDefaultPrinter(const WindowPage& page) override;
-    PrintOutcome saveAsPdf(const WindowPage& page, const std::string& path) override;
+    FileOutcome saveAsPdf(const WindowPage& page, const std::string& path) override;
 
 private:
     std::mt19937& random_;

@@ -19,10 +19,7 @@ struct TakingPrinter final : PagePrinter {
     {
         return PrintOutcome::Printed;
     }
-    PrintOutcome saveAsPdf(const WindowPage&, const std::string&) override
-    {
-        return PrintOutcome::Printed;
-    }
+    FileOutcome saveAsPdf(const WindowPage&, const std::string&) override { return {true, ""}; }
 };
 
 struct Situation {
