@@ -26,7 +26,7 @@ public:
         const DirtyFlags dirty = state.state();
         if (dirty & DirtyTransform)
             target_.setTransform(state.transform() * base_);
-        // A clip comes with the transformation it was given under, set just before.
+        // A clip comes with the transformation it was given under: that one is set first.
         if (dirty & DirtyClipRegion)
             target_.setClipRegion(state.clipRegion(), state.clipOperation());
         if (dirty & DirtyClipPath)
@@ -93,6 +93,17 @@ public:
     }
 
 private:
+    // The colour a fraction `t` of the way from `a` to `b`.
+    static QColor between(const QColor& a, const QColor& b, qreal t)
+    {
+        const QColor x = a.toRgb(), y = b.toRgb();
+        const auto mix = [t](float from, float to) {
+            return static_cast<float>(from + (to - from) * t);
+        };
+        return QColor::fromRgbF(mix(x.redF(), y.redF()), mix(x.greenF(), y.greenF()),
+                                mix(x.blueF(), y.blueF()), mix(x.alphaF(), y.alphaF()));
+    }
+
     static QColor middleColour(const QGradientStops& stops)
     {
         if (stops.isEmpty())
@@ -104,23 +115,15 @@ private:
         if (after == stops.end())
             return stops.back().second;
         const QGradientStop& before = *(after - 1);
-        const qreal t = (0.5 - before.first) / (after->first - before.first);
-        const auto mix = [t](float from, float to) { return static_cast<float>(from + (to - from) * t); };
-        const QColor a = before.second.toRgb(), b = after->second.toRgb();
-        return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()),
-                                mix(a.blueF(), b.blueF()), mix(a.alphaF(), b.alphaF()));
+        return between(before.second, after->second,
+                       (0.5 - before.first) / (after->first - before.first));
     }
 
     QColor opaque(const QColor& colour) const
     {
-        const qreal alpha = colour.alphaF() * opacity_;
-        const auto mix = [alpha](qreal over, qreal under) {
-            return over * alpha + under * (1 - alpha);
-        };
-        const QColor c = colour.toRgb();
-        return QColor::fromRgbF(static_cast<float>(mix(c.redF(), backdrop_.redF())),
-                                static_cast<float>(mix(c.greenF(), backdrop_.greenF())),
-                                static_cast<float>(mix(c.blueF(), backdrop_.blueF())));
+        QColor solid = colour;
+        solid.setAlphaF(1);
+        return between(backdrop_, solid, colour.alphaF() * opacity_);
     }
 
     QBrush opaque(const QBrush& brush) const
