@@ -54,7 +54,7 @@ void SaveFigure(benchmark::State& state, FigureFormat format)
     const FigurePath file{dir.filePath(QStringLiteral("figure")).toStdString() + endingOf(format),
                           format};
     for (auto _ : state) {
-        if (saveFigure(w.f.gamen, file) != SaveFailure::None)
+        if (!saveFigure(w.f.gamen, file).written)
             state.SkipWithError("the figure could not be saved");
     }
 }

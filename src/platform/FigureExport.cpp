@@ -3,17 +3,16 @@
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <optional>
 
 #include "platform/Canvas.h"
 #include "platform/FigureRendering.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -96,19 +95,10 @@ void copyToClipboard(Canvas& canvas)
     QGuiApplication::clipboard()->setImage(figureImage(canvas));
 }
 
-SaveFailure saveFigure(Canvas& canvas, const FigurePath& file)
+FileOutcome saveFigure(Canvas& canvas, const FigurePath& file)
 {
-    const QString path = QString::fromStdString(file.path);
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.isDir())
-        return SaveFailure::NoFolder;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return folder.isWritable() ? SaveFailure::NotWritten : SaveFailure::ReadOnly;
     const std::optional<QByteArray> bytes = encoded(canvas, file.format);
-    if (!bytes || out.write(*bytes) != bytes->size()) {
-        out.cancelWriting();
-        return SaveFailure::NotWritten;
-    }
-    return out.commit() ? SaveFailure::None : SaveFailure::NotWritten;
+    if (!bytes)
+        return {false, "図をファイルの形に書き出せませんでした。"};
+    return writeWholeFile(file.path, std::string_view(bytes->constData(), bytes->size()));
 }

@@ -12,23 +12,9 @@ namespace {
 
 const std::string kSaveTitle = "図を保存";
 
-std::string reasonFor(SaveFailure failure)
+std::string failureMessage(const std::string& path, const std::string& reason)
 {
-    switch (failure) {
-    case SaveFailure::NoFolder:
-        return "保存先のフォルダーがありません。";
-    case SaveFailure::ReadOnly:
-        return "このフォルダーには書き込めません。";
-    case SaveFailure::NotWritten:
-    case SaveFailure::None:
-        break;
-    }
-    return "ファイルを最後まで書き込めませんでした。ディスクがいっぱいかもしれません。";
-}
-
-std::string failureMessage(const std::string& path, SaveFailure failure)
-{
-    return "図を保存できませんでした。\r" + path + "\r" + reasonFor(failure)
+    return "図を保存できませんでした。\r" + path + "\r" + reason
         + "\r図はそのまま残っています。保存する場所を変えて、もう一度保存してください。";
 }
 
@@ -48,9 +34,9 @@ void saveFigureAs(Form1& f, FigureSaveDialog& ask, Dialogs& dialogs)
     const std::optional<FigurePath> file = ask.askFigurePath(kSaveTitle, figureFileName(today()));
     if (!file)
         return;
-    const SaveFailure failure = saveFigure(f.gamen, *file);
-    if (failure != SaveFailure::None)
-        dialogs.tell(kSaveTitle, failureMessage(file->path, failure));
+    const FileOutcome outcome = saveFigure(f.gamen, *file);
+    if (!outcome.written)
+        dialogs.tell(kSaveTitle, failureMessage(file->path, outcome.reason));
 }
 
 std::string figureFileName(CalendarDay day)

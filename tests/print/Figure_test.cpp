@@ -285,8 +285,8 @@ TEST_F(FigureSave, AFailureIsToldWithThePathAndTheReason)
         const char* reason;
     };
     const Case cases[] = {
-        {inDir("missing/figure.png"), "保存先のフォルダーがありません。"},
-        {inDir("taken.png"), "ファイルを最後まで書き込めませんでした。"},
+        {inDir("missing/figure.png"), "保存するフォルダーが見つかりません。"},
+        {inDir("taken.png"), "同じ名前のフォルダーがあります。"},
     };
     for (const Case& c : cases) {
         dialogs.told.clear();
@@ -320,7 +320,7 @@ TEST_F(FigureSave, AFileThatCannotBeWrittenWholeLeavesTheOldOneAsItWas)
     signal(SIGXFSZ, previous);
 
     ASSERT_EQ(dialogs.told.size(), 1u);
-    EXPECT_NE(dialogs.told[0].text.find("ディスクがいっぱい"), std::string::npos);
+    EXPECT_NE(dialogs.told[0].text.find("ファイルが大きすぎます。"), std::string::npos);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "the old figure");
     EXPECT_EQ(filesInDir(), QStringList{"figure.png"});
