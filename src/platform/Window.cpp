@@ -5,11 +5,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
 
 #include "platform/CanvasWidget.h"
 #include "platform/Fonts.h"
 #include "platform/OptionGroup.h"
+#include "platform/WindowLayout.h"
+#include "platform/WindowStyle.h"
 
 namespace {
 
@@ -41,13 +49,162 @@ Qt::Alignment alignmentOf(Align align)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A design's font at the window's factor.
+QFont layoutFont(const FontSpec& design, double factor)
+{
+    QFont font = qtFont(design);
+    if (factor == 1)
+        return font;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+    return font;
+}
+
+// The window's own widget: tells each change of its size.
+class LayoutWidget : public QWidget {
+public:
+    std::function<void()> resized;
+    std::function<void()> shown;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (resized)
+            resized();
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        if (shown)
+            shown();
+    }
+};
+
 }  // namespace
 
+struct Window::Layout {
+    struct Placed {
+        QWidget* widget;
+        Rect place;
+        FontSpec font;
+        Label* fitted;  // an auto-sized label, fitted to its caption after each layout
+    };
+
+    Layout(int width, int height) : design(width, height)
+    {
+        widget.resize(design);
+        widget.resized = [this] { layOut(); };
+        widget.shown = [this] { watchScreen(); };
+        auto* toggle = new QShortcut(QKeySequence(Qt::Key_F11), &widget);
+        QObject::connect(toggle, &QShortcut::activated, [this] { toggleFullScreen(); });
+        leave = new QShortcut(QKeySequence(Qt::Key_Escape), &widget);
+        leave->setEnabled(false);
+        QObject::connect(leave, &QShortcut::activated, [this] { leaveFullScreen(); });
+    }
+
+    void layOut()
+    {
+        at = scaleFor(widget.size(), design, kSmallestFactor);
+        if (at.factor != 1 && !style) {
+            style = std::make_unique<ScaledStyle>();
+            for (const Placed& p : placed)
+                p.widget->setStyle(style.get());
+        }
+        if (style)
+            style->setFactor(at.factor);
+        for (const Placed& p : placed) {
+            QFont font = layoutFont(p.font, at.factor);
+            font.setBold(p.widget->font().bold());
+            p.widget->setFont(font);
+            p.widget->setGeometry(::placed(p.place, at));
+            if (p.fitted)
+                p.fitted->setCaption(p.fitted->caption());
+        }
+        for (const auto& [canvas, place] : canvases)
+            canvas->layOut(at.factor, ::placed(place, at));
+    }
+
+    // At f = 1 unless the window would not fit the screen's available area with its frame.
+    void fit()
+    {
+        if (widget.isFullScreen() || widget.isMaximized())
+            return;
+        QScreen* screen = widget.screen();
+        if (!screen)
+            return;
+        const QSize frame = widget.frameGeometry().size() - widget.size();
+        const double factor =
+            fitFactor(screen->availableGeometry().size() - frame, design, kSmallestFactor);
+        widget.resize(QSize(static_cast<int>(std::lround(design.width() * factor)),
+                            static_cast<int>(std::lround(design.height() * factor))));
+    }
+
+    // A screen that changes, or a move to another screen, fits the window anew.
+    void watchScreen()
+    {
+        QWindow* window = widget.windowHandle();
+        if (!window || watched == window)
+            return;
+        watched = window;
+        QObject::connect(window, &QWindow::screenChanged, &widget, [this](QScreen* screen) {
+            followScreen(screen);
+            fit();
+        });
+        followScreen(window->screen());
+        // The frame is known once the window is shown: with it the window may no longer fit.
+        QTimer::singleShot(0, &widget, [this] { fit(); });
+    }
+
+    void followScreen(QScreen* screen)
+    {
+        QObject::disconnect(screenWatch);
+        if (screen)
+            screenWatch = QObject::connect(screen, &QScreen::availableGeometryChanged, &widget,
+                                           [this] { fit(); });
+    }
+
+    void toggleFullScreen()
+    {
+        if (widget.isFullScreen()) {
+            leaveFullScreen();
+            return;
+        }
+        beforeFullScreen = widget.geometry();
+        widget.showFullScreen();
+        // Without a window manager nobody else gives the window the whole screen.
+        if (QScreen* screen = widget.screen())
+            widget.setGeometry(screen->geometry());
+        leave->setEnabled(true);
+    }
+
+    void leaveFullScreen()
+    {
+        if (!widget.isFullScreen())
+            return;
+        leave->setEnabled(false);
+        widget.showNormal();
+        widget.setGeometry(beforeFullScreen);
+    }
+
+    QSize design;
+    LayoutWidget widget;
+    LayoutScale at;
+    std::vector<Placed> placed;
+    std::vector<std::pair<CanvasWidget*, Rect>> canvases;
+    std::unique_ptr<ScaledStyle> style;
+    QShortcut* leave = nullptr;
+    QRect beforeFullScreen;
+    QWindow* watched = nullptr;
+    QMetaObject::Connection screenWatch;
+};
+
 Window::Window(int width, int height, Rgb background)
-    : widget_(std::make_unique<QWidget>()), options_(std::make_unique<OptionGroup>())
+    : layout_(std::make_unique<Layout>(width, height)), options_(std::make_unique<OptionGroup>())
 {
-    widget_->setFixedSize(width, height);
-    setColours(widget_.get(), std::nullopt, background);
+    setColours(&layout_->widget, std::nullopt, background);
 }
 
 Window::~Window()
@@ -55,22 +212,24 @@ Window::~Window()
     // The controls refer to widgets that the window's widget owns.
     controls_.clear();
     canvases_.clear();
-    widget_.reset();
+    layout_.reset();
 }
 
 void Window::setCaption(const std::string& caption)
 {
-    widget_->setWindowTitle(QString::fromStdString(caption));
+    layout_->widget.setWindowTitle(QString::fromStdString(caption));
 }
 
-std::string Window::caption() const { return widget_->windowTitle().toStdString(); }
+std::string Window::caption() const { return layout_->widget.windowTitle().toStdString(); }
 
-QWidget* Window::place(QWidget* control, const ControlSpec& design)
+QWidget* Window::place(QWidget* control, const ControlSpec& design, Label* fitted)
 {
-    control->setParent(widget_.get());
-    const Rect& at = design.place;
-    control->setGeometry(at.left, at.top, at.width, at.height);
-    control->setFont(qtFont(design.font));
+    control->setParent(&layout_->widget);
+    layout_->placed.push_back({control, design.place, design.font, fitted});
+    if (layout_->style)
+        control->setStyle(layout_->style.get());
+    control->setGeometry(::placed(design.place, layout_->at));
+    control->setFont(layoutFont(design.font, layout_->at.factor));
     setColours(control, design.text, design.background);
     control->show();
     return control;
@@ -81,8 +240,10 @@ Canvas& Window::addCanvas(int left, int top, int width, int height, Rgb backgrou
     const int border = CanvasWidget::border;
     auto& canvas = *canvases_.emplace_back(
         std::make_unique<Canvas>(width - 2 * border, height - 2 * border, background));
-    canvas.widget().setParent(widget_.get());
-    canvas.widget().move(left, top);
+    canvas.widget().setParent(&layout_->widget);
+    const Rect design{left, top, width, height};
+    layout_->canvases.emplace_back(&canvas.widget(), design);
+    canvas.widget().layOut(layout_->at.factor, ::placed(design, layout_->at));
     canvas.widget().show();
     return canvas;
 }
@@ -113,9 +274,9 @@ Label& Window::addLabel(const ControlSpec& design)
     auto* text = new QLabel;
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(alignmentOf(design.align));
-    place(text, design);
-    text->lower();
     auto label = std::make_unique<Label>(text, design.align, design.autoSize);
+    place(text, design, design.autoSize ? label.get() : nullptr);
+    text->lower();
     label->setCaption(design.caption);
     controls_.push_back(std::move(label));
     return static_cast<Label&>(*controls_.back());
@@ -127,6 +288,12 @@ void Window::setTabOrder(const std::vector<Control*>& order)
         QWidget::setTabOrder(&order[i - 1]->widget(), &order[i]->widget());
 }
 
-void Window::show() { widget_->show(); }
+void Window::show()
+{
+    layout_->fit();
+    layout_->widget.show();
+}
 
-QWidget& Window::widget() { return *widget_; }
+QWidget& Window::widget() { return layout_->widget; }
+
+double Window::factor() const { return layout_->at.factor; }

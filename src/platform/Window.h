@@ -11,9 +11,14 @@
 class QWidget;
 class OptionGroup;
 
-// The program's one window: a fixed client area holding controls at fixed places.
+// The program's one window: controls at fixed places of a layout drawn up in the window's own
+// pixels, shown as one at a factor f. f follows the window's size (the largest at which the
+// whole layout fits, centred, never below `kSmallestFactor`); the window starts at f = 1
+// unless that does not fit its screen. F11 switches full screen on and off, Esc leaves it.
 class Window {
 public:
+    static constexpr double kSmallestFactor = 0.25;
+
     Window(int width, int height, Rgb background);
     ~Window();
     Window(const Window&) = delete;
@@ -35,10 +40,14 @@ public:
     void show();
     QWidget& widget();
 
-private:
-    QWidget* place(QWidget* control, const ControlSpec& design);
+    // The factor at which the layout is shown now.
+    double factor() const;
 
-    std::unique_ptr<QWidget> widget_;
+private:
+    QWidget* place(QWidget* control, const ControlSpec& design, Label* fitted = nullptr);
+
+    struct Layout;
+    std::unique_ptr<Layout> layout_;
     std::unique_ptr<OptionGroup> options_;
     std::deque<std::unique_ptr<Control>> controls_;
     std::deque<std::unique_ptr<Canvas>> canvases_;

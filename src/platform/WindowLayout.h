@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+
+#include "platform/Geometry.h"
+
+// Where a layout drawn up at `design` size lies in a window: every length times `factor`,
+// moved by `offset`.
+struct LayoutScale {
+    double factor = 1;
+    QPointF offset;
+};
+
+// The largest factor at which the layout fits the window, no smaller than `smallest`, and the
+// offset that centres it; where even the smallest does not fit, the layout keeps to the top
+// left.
+LayoutScale scaleFor(QSize window, QSize design, double smallest);
+// The largest factor, one at most, at which the layout fits `room`, no smaller than `smallest`.
+double fitFactor(QSize room, QSize design, double smallest);
+// A rectangle of the layout in the window: its edges, not its size, rounded to whole pixels,
+// so that neighbours stay neighbours.
+QRect placed(const Rect& design, const LayoutScale& at);
