@@ -62,6 +62,9 @@ QFont layoutFont(const FontSpec& design, double factor)
     return font;
 }
 
+// How long a window manager may take to give a window the whole screen.
+constexpr int kWindowManagerTime = 300;
+
 // The window's own widget: tells each change of its size.
 class LayoutWidget : public QWidget {
 public:
@@ -130,7 +133,7 @@ struct Window::Layout {
     // At f = 1 unless the window would not fit the screen's available area with its frame.
     void fit()
     {
-        if (widget.isFullScreen() || widget.isMaximized())
+        if (fullScreen || widget.isMaximized())
             return;
         QScreen* screen = widget.screen();
         if (!screen)
@@ -152,6 +155,7 @@ struct Window::Layout {
         QObject::connect(window, &QWindow::screenChanged, &widget, [this](QScreen* screen) {
             followScreen(screen);
             fit();
+            layOut();  // the same size on a screen of another pixel ratio
         });
         followScreen(window->screen());
         // The frame is known once the window is shown: with it the window may no longer fit.
@@ -168,22 +172,27 @@ struct Window::Layout {
 
     void toggleFullScreen()
     {
-        if (widget.isFullScreen()) {
+        if (fullScreen) {
             leaveFullScreen();
             return;
         }
+        fullScreen = true;
         beforeFullScreen = widget.geometry();
         widget.showFullScreen();
-        // Without a window manager nobody else gives the window the whole screen.
-        if (QScreen* screen = widget.screen())
-            widget.setGeometry(screen->geometry());
         leave->setEnabled(true);
+        // Without a window manager nobody else gives the window the whole screen.
+        QTimer::singleShot(kWindowManagerTime, &widget, [this] {
+            QScreen* screen = widget.screen();
+            if (fullScreen && screen && widget.geometry() != screen->geometry())
+                widget.setGeometry(screen->geometry());
+        });
     }
 
     void leaveFullScreen()
     {
-        if (!widget.isFullScreen())
+        if (!fullScreen)
             return;
+        fullScreen = false;
         leave->setEnabled(false);
         widget.showNormal();
         widget.setGeometry(beforeFullScreen);
@@ -196,6 +205,7 @@ struct Window::Layout {
     std::vector<std::pair<CanvasWidget*, Rect>> canvases;
     std::unique_ptr<ScaledStyle> style;
     QShortcut* leave = nullptr;
+    bool fullScreen = false;
     QRect beforeFullScreen;
     QWindow* watched = nullptr;
     QMetaObject::Connection screenWatch;

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <set>
+#include <vector>
 
+#include "desktop/ShownWindow.h"
 #include "platform/CanvasWidget.h"
-#include "support/Fixture.h"
 
 namespace {
 
@@ -22,37 +28,101 @@ QImage paintedAt(const CanvasWidget& canvas, qreal ratio, const QRect& area)
 
 Rgb rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
-class HighDpiTest : public WindowTest {
+class HighDpiTest : public ShownWindowTest {
 protected:
     // A thin red stroke where no overlay lies: only the image shows there.
     const QRect strokeArea{20, 30, 60, 30};
 
     void SetUp() override
     {
+        ShownWindowTest::SetUp();
         f.gamen.setDrawWidth(1);
         f.gamen.line(22, 32, 77, 57, palette::red);
     }
+
+    CanvasWidget& canvas() { return f.gamen.widget(); }
+
+    // The window moved to the projector, whose desktop is scaled by two.
+    void onTheProjector()
+    {
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == QLatin1String("projector"))
+                windowWidget().windowHandle()->setScreen(screen);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(canvas().scale(), 2.0);
+    }
+
+    void mouse(QEvent::Type type, QPointF canvasAt, Qt::MouseButton button,
+               Qt::MouseButtons held)
+    {
+        const QPointF at = QPointF(canvas().contentsRect().topLeft()) + canvasAt;
+        QMouseEvent event(type, at, canvas().mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(&canvas(), &event);
+    }
+    void stroke(QPointF from, QPointF to)
+    {
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 10; ++i)
+            mouse(QEvent::MouseMove, from + (to - from) * (i / 10.0), Qt::NoButton,
+                  Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // The rows of the image, in device pixels, where column `x` is red.
+    std::vector<int> redRows(int x)
+    {
+        std::vector<int> rows;
+        const QImage& image = canvas().image();
+        for (int y = 0; y < image.height(); ++y)
+            if (rgb(image, x, y) == 0xFF0000)
+                rows.push_back(y);
+        return rows;
+    }
 };
 
-TEST_F(HighDpiTest, AtScaleTwoEachImagePixelBecomesATwoByTwoBlockOfItsOwnColour)
+// On a desktop scaled by two the image has a device pixel for each screen pixel: a thin
+// stroke is two device pixels wide, its slanting edge stepping by one, and the screen shows
+// the image pixel for pixel.
+TEST_F(HighDpiTest, AtScaleTwoTheImageHasTheScreensOwnPixels)
 {
-    const QImage device = paintedAt(f.gamen.widget(), 2, strokeArea);
-    int red = 0;
-    for (int y = 0; y < strokeArea.height(); ++y) {
-        for (int x = 0; x < strokeArea.width(); ++x) {
-            const Rgb expected = pixel(strokeArea.left() + x, strokeArea.top() + y);
-            red += expected == 0xFF0000 ? 1 : 0;
-            for (int dy = 0; dy < 2; ++dy)
-                for (int dx = 0; dx < 2; ++dx)
-                    ASSERT_EQ(rgb(device, 2 * x + dx, 2 * y + dy), expected) << x << "," << y;
+    onTheProjector();
+    const QImage& image = canvas().image();
+    ASSERT_EQ(image.size(), QSize(2 * f.gamen.width(), 2 * f.gamen.height()));
+    int steppedBlocks = 0;
+    for (int y = 2 * strokeArea.top(); y < 2 * strokeArea.bottom(); y += 2)
+        for (int x = 2 * strokeArea.left(); x < 2 * strokeArea.right(); x += 2) {
+            const Rgb c = rgb(image, x, y);
+            steppedBlocks += c != rgb(image, x + 1, y) || c != rgb(image, x, y + 1) ? 1 : 0;
         }
-    }
-    EXPECT_GT(red, 50);
+    EXPECT_GT(steppedBlocks, 20);
+
+    const QImage shown = canvas().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.devicePixelRatio(), 2.0);
+    const QPoint origin = canvas().contentsRect().topLeft() * 2;
+    for (int y = 2 * strokeArea.top(); y <= 2 * strokeArea.bottom(); ++y)
+        for (int x = 2 * strokeArea.left(); x <= 2 * strokeArea.right(); ++x)
+            ASSERT_EQ(rgb(shown, origin.x() + x, origin.y() + y), rgb(image, x, y)) << x << "," << y;
+}
+
+// A memo stroke half a window pixel lower lies one device pixel lower.
+TEST_F(HighDpiTest, AtScaleTwoAMemoStrokeFollowsThePointerToTheDevicePixel)
+{
+    onTheProjector();
+    f.Command3.click();
+    stroke({300, 200}, {400, 200});
+    stroke({300, 250.5}, {400, 250.5});
+    const std::vector<int> rows = redRows(2 * 350);
+    std::vector<int> upper, lower;
+    for (int y : rows)
+        (y < 450 ? upper : lower).push_back(y - (y < 450 ? 400 : 501));
+    ASSERT_FALSE(upper.empty());
+    EXPECT_EQ(upper.size(), 6u) << "a pen three window pixels wide";
+    EXPECT_EQ(lower, upper);
 }
 
 TEST_F(HighDpiTest, AtScaleOneAndAHalfNoImageColourIsBlended)
 {
-    const QImage device = paintedAt(f.gamen.widget(), 1.5, strokeArea);
+    const QImage device = paintedAt(canvas(), 1.5, strokeArea);
     std::set<Rgb> colours;
     for (int y = 0; y < device.height(); ++y)
         for (int x = 0; x < device.width(); ++x)
@@ -67,7 +137,7 @@ TEST_F(HighDpiTest, LettersAreDrawnFinerThanTheImagePixels)
     const LabelOverlay& a = f.Label2(1);
     const QRect box(static_cast<int>(a.left()), static_cast<int>(a.top()),
                     static_cast<int>(a.size().width), static_cast<int>(a.size().height));
-    const QImage device = paintedAt(f.gamen.widget(), 2, box);
+    const QImage device = paintedAt(canvas(), 2, box);
     int mixedBlocks = 0;
     for (int y = 0; y + 1 < device.height(); y += 2)
         for (int x = 0; x + 1 < device.width(); x += 2) {

@@ -111,3 +111,29 @@ e2e_canvas_count() {
     convert "$1" -crop "$box" +repage \
         -fill black +opaque "#$6" -fill white -opaque "#$6" -format "%[fx:round(mean*w*h)]" info:
 }
+
+# For a window shown at a factor that need not be whole: E2E_F screen pixels per window pixel,
+# the window's point (0, 0) at screen (E2E_OX, E2E_OY). Prints the screen point of window
+# point (x, y), rounded.
+e2e_at() { awk -v f="$E2E_F" -v ox="$E2E_OX" -v oy="$E2E_OY" -v x="$1" -v y="$2" \
+    'BEGIN { printf "%d %d\n", ox + x * f + 0.5, oy + y * f + 0.5 }'; }
+# How many pixels of `colour` lie in the square of `reach` screen pixels round screen (x, y).
+e2e_count_round() { # shot x y reach colour
+    convert "$1" -crop "$((2 * $4 + 1))x$((2 * $4 + 1))+$(($2 - $4))+$(($3 - $4))" +repage \
+        -fill black +opaque "#$5" -fill white -opaque "#$5" -format "%[fx:round(mean*w*h)]" info:
+}
+e2e_screen_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+# Ticks 点Ｐ and drags P from 110 to 180 degrees, in window pixels through e2e_at.
+e2e_scaled_drag_p() {
+    # shellcheck disable=SC2046
+    xdotool mousemove --sync $(e2e_at 920 72) click 1
+    sleep 0.3
+    # shellcheck disable=SC2046
+    xdotool mousemove --sync $(e2e_at 358 148) mousedown 1
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+        # shellcheck disable=SC2046
+        xdotool mousemove --sync $(e2e_at $((358 - 165 * i / 10)) $((148 + 235 * i / 10)))
+    done
+    xdotool mouseup 1
+    sleep 0.5
+}

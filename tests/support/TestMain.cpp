@@ -7,8 +7,8 @@
 
 namespace {
 
-// Qt's offscreen platform, given the screens of a classroom PC: a 1920×1080 one where the
-// window opens at its own size, and beside it, to the right, one scaled by two.
+// Qt's offscreen platform, given the screens of a classroom: a 1920×1080 one where the window
+// opens at its own size, beside it a projector scaled by two, and a small laptop screen.
 void useClassroomScreens(QTemporaryFile& config)
 {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !config.open())
@@ -17,7 +17,9 @@ void useClassroomScreens(QTemporaryFile& config)
         {"name": "desk", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96,
          "logicalBaseDpi": 96, "dpr": 1},
         {"name": "projector", "x": 1920, "y": 0, "width": 1920, "height": 1080,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
+        {"name": "laptop", "x": 3840, "y": 0, "width": 1024, "height": 600, "logicalDpi": 96,
+         "logicalBaseDpi": 96, "dpr": 1}]})");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
 }
