@@ -9,9 +9,10 @@
 #include "platform/AccessibleText.h"
 #include "platform/CanvasMarks.h"
 #include "platform/CanvasWidget.h"
-#include "platform/PixelRuns.h"
 #include "platform/Pixels.h"
-#include "platform/RectSet.h"
+#include "platform/repaint/BatchOutline.h"
+#include "platform/repaint/RectSet.h"
+#include "platform/repaint/RememberedPicture.h"
 
 namespace {
 
@@ -20,43 +21,6 @@ constexpr int kInkRects = 8;
 // Beyond this many marks since the last clear, a change of resolution resamples the image
 // once instead of drawing the marks anew: a long session without a clear still rescales fast.
 constexpr std::size_t kMostRecorded = 200000;
-
-// A line or a circle drawn during a batch, until it is drawn again in the background colour.
-struct Outline {
-    bool circle = false;
-    std::array<float, 4> shape{};  // x1, y1, x2, y2 of a line; x, y, radius of a circle
-    int width = 1;
-    QRect area = {};
-    // Drawn where the screen showed the background when the batch began.
-    bool unseen = false;
-
-    bool sameAs(const Outline& other) const
-    {
-        return circle == other.circle && shape == other.shape && width == other.width;
-    }
-};
-
-// A picture painted on a blank canvas, and where it stands on the image and on the screen.
-struct Picture {
-    std::vector<double> key;  // the drawing settings it started from, then the caller's key
-    bool kept = false;
-    PixelRuns pixels;
-    std::vector<CanvasMark> marks;  // what painting it drew
-    int drawWidth = 1;
-    bool fillSolid = false;
-    int fillColour = 0;
-    // Its pixels lie on the image, under whatever was drawn since.
-    bool laid = false;
-    // A clear took it off the image, and the screen is still to be told.
-    bool wipeUntold = false;
-    // Marked for repaint, where it lies, since it was laid: where the screen shows it no more.
-    RectSet<16> drawnOver;
-
-    bool covers(const QRect& area) const
-    {
-        return (laid || wipeUntold) && pixels.cover().intersects(area);
-    }
-};
 
 }  // namespace
 
@@ -104,7 +68,7 @@ struct Canvas::Impl {
             painter.draw(drawn);
             painter.end();
         }
-        Outline outline{drawn.kind == CanvasMark::Kind::Circle,
+        BatchOutline outline{drawn.kind == CanvasMark::Kind::Circle,
                         {drawn.x1, drawn.y1, drawn.x2, drawn.y2}, drawWidth};
         outline.area = deviceAreaOf(drawn);
         if (outline.area.isEmpty())
@@ -156,10 +120,10 @@ struct Canvas::Impl {
 
     // The outline drawn again in the background colour takes the earlier one away; where that
     // lay only on what the screen shows as background, the screen needs to know nothing.
-    void erase(const Outline& retrace)
+    void erase(const BatchOutline& retrace)
     {
         const auto drawn = std::find_if(outlines.rbegin(), outlines.rend(),
-                                        [&](const Outline& o) { return o.sameAs(retrace); });
+                                        [&](const BatchOutline& o) { return o.sameAs(retrace); });
         if (drawn != outlines.rend()) {
             const bool unseen = drawn->unseen;
             outlines.erase(std::next(drawn).base());
@@ -182,7 +146,7 @@ struct Canvas::Impl {
         if (--batches > 0)
             return;
         painter.end();
-        for (const Outline& o : outlines) {
+        for (const BatchOutline& o : outlines) {
             ink.add(o.area);
             if (o.unseen)
                 mark(o.area);
@@ -203,7 +167,7 @@ struct Canvas::Impl {
     {
         marks.clear();
         recordLost = false;
-        for (const Outline& o : outlines)
+        for (const BatchOutline& o : outlines)
             fillRect(o.area);
         outlines.clear();
         for (const QRect& r : ink) {
@@ -265,7 +229,7 @@ struct Canvas::Impl {
     void keep()
     {
         QRect area = ink.bounds();
-        for (const Outline& o : outlines)
+        for (const BatchOutline& o : outlines)
             area |= o.area;
         picture.pixels.capture(widget.image(), area, background);
         picture.marks.assign(marks.begin() + std::ptrdiff_t(std::min(pictureStart, marks.size())),
@@ -328,7 +292,7 @@ struct Canvas::Impl {
         outlines.clear();
         ink.clear();
         ink.add(widget.image().rect());
-        picture = Picture{};
+        picture = RememberedPicture{};
     }
 
     CanvasWidget widget;
@@ -347,8 +311,8 @@ struct Canvas::Impl {
     RectSet<kInkRects> ink;
     int batches = 0;
     RectSet<kInkRects> inkAtStart;
-    std::vector<Outline> outlines;
-    Picture picture;
+    std::vector<BatchOutline> outlines;
+    RememberedPicture picture;
     std::vector<double> scratchKey;
     std::deque<LineOverlay> lines;
     std::deque<ShapeOverlay> shapes;

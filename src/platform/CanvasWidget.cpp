@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "platform/CanvasMarks.h"
-#include "platform/Footprint.h"
+#include "platform/repaint/Footprint.h"
 #include "platform/OverlayPainting.h"
 
 namespace {
@@ -95,18 +95,7 @@ void CanvasWidget::customEvent(QEvent* event)
         return;
     if (beforeRepaint)
         beforeRepaint();
-    const QPoint origin = contentsRect().topLeft();
-    for (const QRect& area : dirty_) {
-        if (ratio_ == 1)
-            update(area.translated(origin));
-        else
-            update(QRectF(area.x() / ratio_, area.y() / ratio_, area.width() / ratio_,
-                          area.height() / ratio_)
-                       .toAlignedRect()
-                       .adjusted(-1, -1, 1, 1)
-                       .translated(origin));
-    }
-    dirty_.clear();
+    dirty_.flush(ratio_, contentsRect().topLeft(), [this](const QRect& area) { update(area); });
     dirtyPosted_ = false;
 }
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/CanvasPointer.h"
-#include "platform/LaidOutlines.h"
+#include "platform/repaint/LaidOutlines.h"
 #include "platform/OverlayPainting.h"
-#include "platform/RectSet.h"
+#include "platform/repaint/Damage.h"
 
 // The Qt side of the canvas: shows the image and the overlays, and reports pointer events.
 //
@@ -115,7 +115,7 @@ private:
     mutable QImage image_;
     std::vector<Overlay*> overlays_;  // bottom first
     std::unordered_set<const Overlay*> notExported_;
-    RectSet<16> dirty_;
+    Damage dirty_;
     bool dirtyPosted_ = false;
     const LabelOverlay* blackText_ = nullptr;
     mutable LaidOutCaptions captions_;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
-#include "platform/LaidOutlines.h"
+#include "platform/repaint/LaidOutlines.h"
 #include "platform/OverlayPainting.h"
 
 namespace {

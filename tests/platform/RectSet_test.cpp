@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/RectSet.h"
+#include "platform/repaint/RectSet.h"
 
 namespace {
 

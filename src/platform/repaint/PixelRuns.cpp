@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/PixelRuns.h"
+#include "platform/repaint/PixelRuns.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Overlay.h"
-#include "platform/PixelRuns.h"
+#include "platform/repaint/PixelRuns.h"
 
 // Lines and outlined circles that stay where they are, kept as the pixels their painting gave
 // and laid straight into the image for the screen, then lifted off again before anything else

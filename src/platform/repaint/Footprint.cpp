@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Footprint.h"
+#include "platform/repaint/Footprint.h"
 
 bool clipTo(const QRectF& area, QPointF& a, QPointF& b)
 {

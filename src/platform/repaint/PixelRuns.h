@@ -3,7 +3,7 @@
 #include <QImage>
 #include <vector>
 
-#include "platform/RectSet.h"
+#include "platform/repaint/RectSet.h"
 
 // The pixels of an image that differ from its background, kept as runs along the rows, and
 // the few rectangles that cover them.

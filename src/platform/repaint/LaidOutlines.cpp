@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/LaidOutlines.h"
+#include "platform/repaint/LaidOutlines.h"
 
 #include <QPainter>
 #include <algorithm>
