@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Application.h"
+#include "support/ClassroomScreens.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct Target {
 
 constexpr Target kTargets[] = {
     {"PMovementWithEveryBox", 0.1},
+    {"ChangeOfScaleWithEveryBox", 16.0},
     {"PWalkWithEveryBox", 0.1},
     {"AMovementWithEveryBox", 0.0},  // no target of its own: compared with the floor only
     {"RadiusMovementWithEveryBox", 1.0},
@@ -85,6 +87,8 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QTemporaryFile screens;
+    useClassroomScreens(screens);
     Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

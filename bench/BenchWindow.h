@@ -2,7 +2,11 @@
 #pragma once
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "app/StartUp.h"
@@ -29,6 +33,24 @@ struct ShownWindow {
         QCoreApplication::sendPostedEvents();
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&window.widget(), &request);
+    }
+
+    // Moves the window to one of the benchmarks' offscreen screens, by its name.
+    void moveToScreen(const char* name)
+    {
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == QLatin1String(name))
+                window.widget().windowHandle()->setScreen(screen);
+        QCoreApplication::processEvents();
+        presentFrame();
+    }
+
+    // F11, as the user presses it.
+    void toggleFullScreen()
+    {
+        QTest::keyClick(&window.widget(), Qt::Key_F11);
+        QCoreApplication::processEvents();
+        presentFrame();
     }
 
     void tickEveryDisplayBox()

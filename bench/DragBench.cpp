@@ -42,6 +42,39 @@ void PMovementWithEveryBox(benchmark::State& state)
 }
 BENCHMARK(PMovementWithEveryBox);
 
+// The same on a desktop scaled by two: four times the device pixels.
+void PMovementWithEveryBoxAtScaleTwo(benchmark::State& state)
+{
+    ShownWindow w;
+    w.moveToScreen("projector");
+    pressWithEveryBox(w, w.f.state.px, w.f.state.py);
+    moveBetween(state, w, 300, 100, 180, 250);
+}
+BENCHMARK(PMovementWithEveryBoxAtScaleTwo);
+
+// Full screen on 1920 x 1080: the layout at 1080 / 700.
+void PMovementWithEveryBoxFullScreen(benchmark::State& state)
+{
+    ShownWindow w;
+    w.toggleFullScreen();
+    pressWithEveryBox(w, w.f.state.px, w.f.state.py);
+    moveBetween(state, w, 300, 100, 180, 250);
+}
+BENCHMARK(PMovementWithEveryBoxFullScreen);
+
+// The window switched between its own size and full screen, every box ticked and P moved
+// once: the marks drawn anew at the new resolution, the layout and the frame that follows.
+void ChangeOfScaleWithEveryBox(benchmark::State& state)
+{
+    ShownWindow w;
+    pressWithEveryBox(w, w.f.state.px, w.f.state.py);
+    moveTo(w, 300, 100);
+    gamen_MouseUp(w.f, 1, 300, 100);
+    for (auto _ : state)
+        w.toggleFullScreen();
+}
+BENCHMARK(ChangeOfScaleWithEveryBox)->Unit(benchmark::kMillisecond);
+
 // A hand's drag: the pointer walks round the circle a degree per movement.
 void PWalkWithEveryBox(benchmark::State& state)
 {

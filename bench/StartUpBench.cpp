@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,10 @@ constexpr const char* kMovementsOfALongSession = "100000";
 // ended well.
 std::optional<std::string> runOffscreen(std::vector<std::string> arguments)
 {
-    std::string platform = "QT_QPA_PLATFORM=offscreen";
+    // The benchmarks' own offscreen screens, where they have them.
+    const char* own = std::getenv("QT_QPA_PLATFORM");
+    std::string platform = std::string("QT_QPA_PLATFORM=")
+        + (own && std::string(own).rfind("offscreen", 0) == 0 ? own : "offscreen");
     std::vector<char*> environment;
     for (char** v = environ; *v; ++v) {
         if (std::string(*v).rfind("QT_QPA_PLATFORM=", 0) != 0)
