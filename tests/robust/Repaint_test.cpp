@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QBackingStore>
+#include <QScreen>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,20 +67,25 @@ protected:
         QCoreApplication::sendEvent(&window(), &request);
     }
 
-    // The canvas as the screen shows it, and as painting it anew shows it.
+    // The canvas as the screen shows it, in its device pixels, and as painting it anew shows
+    // it.
     QImage onScreen()
     {
         const QWidget& canvas = f.gamen.widget();
-        const QRect place(canvas.mapTo(&window(), QPoint(0, 0)), canvas.size());
-        return window()
-            .screen()
-            ->grabWindow(window().winId(), place.x(), place.y(), place.width(), place.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        const auto* screen = dynamic_cast<const QImage*>(window().backingStore()->paintDevice());
+        if (!screen)
+            return {};
+        const qreal ratio = screen->devicePixelRatio();
+        const QRect place(canvas.mapTo(&window(), QPoint(0, 0)) * ratio, canvas.size() * ratio);
+        QImage shown = screen->copy(place).convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1);
+        return shown;
     }
     QImage paintedAfresh()
     {
-        return f.gamen.widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage painted = f.gamen.widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
+        painted.setDevicePixelRatio(1);
+        return painted;
     }
 
     void tickEveryDisplayBox()
@@ -88,21 +97,108 @@ protected:
 
 }  // namespace
 
+// A screen kept by the test for a canvas whose device pixels the offscreen platform's own
+// screen does not keep (it holds a window at one device pixel per window pixel whatever the
+// screen's pixel ratio): every region the canvas repaints is painted into it, and only that.
+class KeptScreen : public QObject {
+public:
+    explicit KeptScreen(QWidget& canvas) : canvas_(canvas)
+    {
+        image_ = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        canvas.installEventFilter(this);
+    }
+    ~KeptScreen() override { canvas_.removeEventFilter(this); }
+
+    // Paints what the canvas repainted since the last call.
+    const QImage& present()
+    {
+        for (const QRect& r : repainted_)
+            canvas_.render(&image_, r.topLeft(), QRegion(r));
+        repainted_ = QRegion();
+        return image_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &canvas_ && event->type() == QEvent::Paint)
+            repainted_ += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& canvas_;
+    QImage image_;
+    QRegion repainted_;
+};
+
+// A screen the window is shown on, and how many events of each sequence it gets: four times
+// the pixels, a third of the events.
+struct ShownOn {
+    const char* screen;
+    int events;
+};
+
+void PrintTo(const ShownOn& on, std::ostream* os) { *os << on.screen; }
+
+class RepaintOnScreen : public RepaintTest, public ::testing::WithParamInterface<ShownOn> {
+protected:
+    void SetUp() override
+    {
+        RepaintTest::SetUp();
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == QLatin1String(GetParam().screen))
+                window().windowHandle()->setScreen(screen);
+        QCoreApplication::processEvents();
+        presentFrame();
+        ASSERT_EQ(window().screen()->name(), QLatin1String(GetParam().screen));
+        if (f.gamen.widget().devicePixelRatioF() != 1)
+            kept_ = std::make_unique<KeptScreen>(f.gamen.widget());
+    }
+
+    QImage shown()
+    {
+        if (!kept_)
+            return onScreen();
+        QImage image = kept_->present();
+        image.setDevicePixelRatio(1);
+        return image;
+    }
+
+    // The image as clearing it whole and drawing every mark since the last clear anew gives.
+    QImage drawnAfresh()
+    {
+        const CanvasWidget& canvas = f.gamen.widget();
+        return canvas.figureImage(canvas.scale());
+    }
+
+private:
+    std::unique_ptr<KeptScreen> kept_;
+};
+
 // Whatever the events, every pixel they changed is repainted: the screen shows what painting
-// the canvas anew shows.
-TEST_F(RepaintTest, AfterEveryEventTheScreenShowsTheCanvasAsItIs)
+// the canvas anew shows. And however little each clear wiped and each picture was laid from
+// memory, the image is what drawing its marks anew on a blank one gives: memo strokes and
+// what "nonClear" kept included.
+TEST_P(RepaintOnScreen, AfterEveryEventTheScreenShowsTheCanvasAsItIs)
 {
     tickEveryDisplayBox();
     for (unsigned seed : {1u, 2u}) {
         Monkey monkey(f, seed);
-        for (int event = 0; event < 1500; ++event) {
+        for (int event = 0; event < GetParam().events; ++event) {
             monkey.act();
             presentFrame();
-            ASSERT_TRUE(onScreen() == paintedAfresh())
+            ASSERT_TRUE(shown() == paintedAfresh())
+                << "seed " << seed << ", event " << event << ": " << monkey.lastEvent();
+            ASSERT_TRUE(f.gamen.widget().image() == drawnAfresh())
                 << "seed " << seed << ", event " << event << ": " << monkey.lastEvent();
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Robust, RepaintOnScreen,
+                         ::testing::Values(ShownOn{"desk", 1500}, ShownOn{"projector", 500}),
+                         [](const auto& info) { return std::string(info.param.screen); });
 
 // Which display boxes are ticked before a drag.
 struct Ticked {
