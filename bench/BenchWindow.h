@@ -2,11 +2,8 @@
 #pragma once
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
-#include <QWindow>
 #include <memory>
 
 #include "app/StartUp.h"
@@ -35,12 +32,9 @@ struct ShownWindow {
         QCoreApplication::sendEvent(&window.widget(), &request);
     }
 
-    // Moves the window to one of the benchmarks' offscreen screens, by its name.
-    void moveToScreen(const char* name)
+    void resize(int width, int height)
     {
-        for (QScreen* screen : QGuiApplication::screens())
-            if (screen->name() == QLatin1String(name))
-                window.widget().windowHandle()->setScreen(screen);
+        window.widget().resize(width, height);
         QCoreApplication::processEvents();
         presentFrame();
     }

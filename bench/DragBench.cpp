@@ -42,11 +42,14 @@ void PMovementWithEveryBox(benchmark::State& state)
 }
 BENCHMARK(PMovementWithEveryBox);
 
-// The same on a desktop scaled by two: four times the device pixels.
+// The same at twice the resolution: four times the device pixels. The window is laid out at
+// f = 2 on a screen of pixel ratio one, which gives the canvas the device pixels it has at
+// f = 1 on a desktop scaled by two (the offscreen platform keeps a window at one device pixel
+// per window pixel whatever its screen's ratio).
 void PMovementWithEveryBoxAtScaleTwo(benchmark::State& state)
 {
     ShownWindow w;
-    w.moveToScreen("projector");
+    w.resize(2028, 1400);
     pressWithEveryBox(w, w.f.state.px, w.f.state.py);
     moveBetween(state, w, 300, 100, 180, 250);
 }

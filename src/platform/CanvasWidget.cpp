@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/CanvasMarks.h"
+#include "platform/repaint/CopyPixels.h"
 #include "platform/repaint/Footprint.h"
 #include "platform/OverlayPainting.h"
 
@@ -209,7 +210,7 @@ bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region) 
         if (!onImage.contains(at))
             painter.fillRect(at, QColor::fromRgb(background_));
         const QRect part = at & onImage;
-        if (!part.isEmpty())
+        if (!part.isEmpty() && !copyPixels(painter, image_, part, origin + part.topLeft()))
             painter.drawImage(part.topLeft(), image_, part);
     }
     painter.restore();
@@ -278,6 +279,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     // Within a clip of many rectangles the image would be blended row by row, in threads
     // that cost more than the copy; one rectangle at a time, it is copied.
     for (const QRect& r : area) {
+        if (copyPixels(painter, image_, r, *shift + r.topLeft()))
+            continue;
         painter.setClipRect(r);
         paintImage(painter, r);
     }

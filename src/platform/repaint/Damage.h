@@ -23,6 +23,8 @@ inline QRect widgetArea(const QRect& imageArea, qreal ratio, QPoint origin)
 // held as a few rectangles.
 class Damage {
 public:
+    static constexpr int kRects = 16;
+
     void add(const QRect& imageArea) { rects_.add(imageArea); }
 
     // Hands the toolkit's `update` each changed area in the widget's own pixels, then forgets
@@ -37,5 +39,5 @@ public:
     void clear() { rects_.clear(); }
 
 private:
-    RectSet<16> rects_;
+    RectSet<kRects> rects_;
 };

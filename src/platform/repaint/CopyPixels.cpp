@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/repaint/CopyPixels.h"
+
+#include <QPaintEngine>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool takesOpaquePixels(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied
+        || format == QImage::Format_ARGB32;
+}
+
+}  // namespace
+
+bool copyPixels(QPainter& painter, const QImage& image, const QRect& source, QPoint deviceAt)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image || !takesOpaquePixels(image.format()))
+        return false;
+    auto& target = *static_cast<QImage*>(engine->paintDevice());
+    if (!takesOpaquePixels(target.format()))
+        return false;
+    // Image pixel (x, y) goes to (x, y) + moved on the target.
+    const QPoint moved = deviceAt - source.topLeft();
+    const QRect to = (source & image.rect()).translated(moved) & target.rect();
+    const std::size_t bytes = static_cast<std::size_t>(std::max(0, to.width())) * 4;
+    for (int y = to.top(); y <= to.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y - moved.y()));
+        auto* into = reinterpret_cast<QRgb*>(target.scanLine(y));
+        std::memcpy(into + to.left(), row + to.left() - moved.x(), bytes);
+    }
+    return true;
+}
