@@ -49,19 +49,6 @@ Qt::Alignment alignmentOf(Align align)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-// A design's font at the window's factor.
-QFont layoutFont(const FontSpec& design, double factor)
-{
-    QFont font = qtFont(design);
-    if (factor == 1)
-        return font;
-    if (font.pointSizeF() > 0)
-        font.setPointSizeF(font.pointSizeF() * factor);
-    else
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
-    return font;
-}
-
 // How long a window manager may take to give a window the whole screen.
 constexpr int kWindowManagerTime = 300;
 
@@ -119,7 +106,7 @@ struct Window::Layout {
         if (style)
             style->setFactor(at.factor);
         for (const Placed& p : placed) {
-            QFont font = layoutFont(p.font, at.factor);
+            QFont font = qtFont(p.font, at.factor);
             font.setBold(p.widget->font().bold());
             p.widget->setFont(font);
             p.widget->setGeometry(::placed(p.place, at));
@@ -239,7 +226,7 @@ QWidget* Window::place(QWidget* control, const ControlSpec& design, Label* fitte
     if (layout_->style)
         control->setStyle(layout_->style.get());
     control->setGeometry(::placed(design.place, layout_->at));
-    control->setFont(layoutFont(design.font, layout_->at.factor));
+    control->setFont(qtFont(design.font, layout_->at.factor));
     setColours(control, design.text, design.background);
     control->show();
     return control;
