@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # On a desktop scaled by two: the window is twice as large, and the pointer still speaks canvas
 # pixels, so ticking "点Ｐ" and dragging P leaves its red dot, twice as large, where it belongs.
+# The marks drawn into the canvas are drawn at the screen's own pixels, not enlarged: the edge
+# of the wedge at O steps by one screen pixel.
 E2E_SCREEN=2200x1600x24
 E2E_SCALE=2
 . "$(dirname "$0")/lib.sh"
@@ -32,4 +34,17 @@ moved=$(red_near "$shot" 175 325)
 [ "$moved" -gt 180 ] || fail "P's red dot after the drag: $moved screen pixels"
 left=$(red_near "$shot" 340 90)
 [ "$left" -eq 0 ] || fail "$left red screen pixels left at P's start"
+
+# The wedge at O, its round edge 60 degrees below the right: only the image shows there. An
+# image enlarged pixel for pixel would be the same once sampled down to every other pixel and
+# up again.
+e2e_click 920 216  # the tick square of "∠ＡＯＢ"
+shot="$E2E_TMP/wedge.png"
+e2e_shot "$shot"
+box="16x16+$((WX + (CANVAS_X + 436) * 2))+$((WY + (CANVAS_Y + 347) * 2))"
+convert "$shot" -crop "$box" +repage "$E2E_TMP/edge.png"
+[ "$(e2e_canvas_count "$shot" 436 347 8 8 0000FF)" -gt 20 ] || fail "no wedge at O"
+convert "$E2E_TMP/edge.png" -sample 50% -sample 200% "$E2E_TMP/blocky.png"
+steps=$(compare -metric AE "$E2E_TMP/edge.png" "$E2E_TMP/blocky.png" null: 2>&1 || true)
+[ "$steps" -gt 0 ] || fail "the edge of the wedge at O is enlarged pixel for pixel"
 echo "scale2: ok"
