@@ -42,6 +42,8 @@ CanvasWidget::CanvasWidget(int width, int height, QRgb background)
 void CanvasWidget::layOut(qreal factor, const QRect& place)
 {
     setLineWidth(std::max(1, qRound(border * factor)));
+    if (place != geometry())
+        served_.reset();  // the screen's painter finds the canvas elsewhere now
     setFixedSize(place.size());
     move(place.topLeft());
     rescale(factor, devicePixelRatioF());
@@ -53,6 +55,7 @@ void CanvasWidget::rescale(qreal factor, qreal ratio)
         return;
     factor_ = factor;
     ratio_ = ratio;
+    served_.reset();
     if (resolutionChanged)
         resolutionChanged();
     update();
@@ -60,7 +63,6 @@ void CanvasWidget::rescale(qreal factor, qreal ratio)
 
 void CanvasWidget::replaceImage(QImage image)
 {
-    outlines_.liftFrom(image_);
     image_ = std::move(image);
     dirty_.clear();
     update();
@@ -127,7 +129,6 @@ SizeF CanvasWidget::measureText(const FontSpec& font, const std::string& text)
 void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) const
 {
     const QRect area = canvasArea & QRect(0, 0, canvasWidth_, canvasHeight_);
-    outlines_.liftFrom(image_);
     paintImage(painter, area);
     paintOverlays(painter, area, std::nullopt);
 }
@@ -143,15 +144,27 @@ void CanvasWidget::renderFigure(QPainter& painter, qreal scale, bool forExport) 
     paintOverlays(painter, whole, std::nullopt, forExport);
 }
 
-std::optional<QPoint> CanvasWidget::wholeShift(const QTransform& device)
+std::optional<OnDevice> CanvasWidget::onDevice(const QTransform& device, qreal scale)
 {
-    if (device.type() > QTransform::TxTranslate || device.dx() != std::floor(device.dx())
-        || device.dy() != std::floor(device.dy()))
+    constexpr qreal kExact = 1e-9;
+    if (device.type() > QTransform::TxScale || std::abs(device.m11() - scale) > kExact
+        || std::abs(device.m22() - scale) > kExact
+        || std::abs(device.dx() - std::round(device.dx())) > 1e-6
+        || std::abs(device.dy() - std::round(device.dy())) > 1e-6)
         return std::nullopt;
-    return QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
+    return OnDevice(QPoint(static_cast<int>(std::lround(device.dx())),
+                           static_cast<int>(std::lround(device.dy()))),
+                    scale);
 }
 
-void CanvasWidget::composeShown(QPoint shift)
+bool CanvasWidget::serves(const std::optional<OnDevice>& device)
+{
+    if (device && !served_)
+        served_ = device;
+    return device && device == served_;
+}
+
+void CanvasWidget::composeShown(const OnDevice& device)
 {
     laidNow_.clear();
     role_.assign(overlays_.size(), Role::Painted);
@@ -161,12 +174,12 @@ void CanvasWidget::composeShown(QPoint shift)
         if (!overlay.visible())
             continue;
         const QRect box = enclosing(overlay.bounds());
-        if (!box.intersects(image_.rect()))
+        if (!box.intersects(QRect(0, 0, canvasWidth_, canvasHeight_)))
             continue;  // parked: it paints nothing
         const bool free = std::none_of(paintedBeneath_.begin(), paintedBeneath_.end(),
                                        [&](const QRect& r) { return r.intersects(box); });
         if (free && LaidOutlines::holdable(overlay)) {
-            if (outlines_.holds(overlay, shift)) {
+            if (outlines_.holds(overlay, device)) {
                 role_[i] = Role::Laid;
                 laidNow_.push_back(&overlay);
                 continue;
@@ -175,7 +188,6 @@ void CanvasWidget::composeShown(QPoint shift)
         }
         paintedBeneath_.push_back(box);
     }
-    outlines_.layInto(image_, laidNow_);
 }
 
 void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
@@ -192,7 +204,8 @@ void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
                       QRectF(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
 }
 
-bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region) const
+bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region, QImage* screen,
+                                      const std::optional<OnDevice>& laid) const
 {
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() != ratio_ || device.m22() != ratio_)
@@ -212,13 +225,15 @@ bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region) 
         const QRect part = at & onImage;
         if (!part.isEmpty() && !copyPixels(painter, image_, part, origin + part.topLeft()))
             painter.drawImage(part.topLeft(), image_, part);
+        if (screen && laid)
+            outlines_.paintOnto(*screen, laidNow_, *laid, part.translated(origin));
     }
     painter.restore();
     return true;
 }
 
 void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area,
-                                 std::optional<QPoint> served, bool leftOut) const
+                                 const std::optional<OnDevice>& served, bool leftOut) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t i = 0; i < overlays_.size(); ++i) {
@@ -229,7 +244,7 @@ void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area,
             || (leftOut && notExported_.count(overlay)))
             continue;
         if (role == Role::Capturable)
-            outlines_.painted(*overlay, *served, image_.rect().translated(*served), paints_);
+            outlines_.painted(*overlay, *served, image_.rect().translated(served->shift), paints_);
         switch (overlay->kind()) {
         case Overlay::Kind::Line:
             paintLine(painter, static_cast<const LineOverlay&>(*overlay));
@@ -264,44 +279,51 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     const QRect bounds = area.boundingRect();
     // Outlines are laid into the image for the screen's painter, the first to paint; for any
     // other (a grab, a recording) they are lifted off and everything is painted anew.
-    const std::optional<QPoint> shift = wholeShift(painter.deviceTransform());
-    if (shift && !servedShift_)
-        servedShift_ = shift;
-    if (!shift || shift != servedShift_) {
-        outlines_.liftFrom(image_);
+    const std::optional<OnDevice> device = onDevice(painter.deviceTransform(), 1);
+    QImage* screen = rasterImageOf(painter);
+    if (!serves(device) || !screen) {
         painter.setClipRect(image_.rect());
         paintImage(painter, bounds);
         paintOverlays(painter, bounds, std::nullopt);
         return;
     }
     ++paints_;
-    composeShown(*shift);
+    composeShown(*device);
     // Within a clip of many rectangles the image would be blended row by row, in threads
-    // that cost more than the copy; one rectangle at a time, it is copied.
+    // that cost more than the copy; one rectangle at a time, it is copied, and the held
+    // outlines painted onto it.
     for (const QRect& r : area) {
-        if (copyPixels(painter, image_, r, *shift + r.topLeft()))
-            continue;
-        painter.setClipRect(r);
-        paintImage(painter, r);
+        copyPixels(painter, image_, r, device->shift + r.topLeft());
+        outlines_.paintOnto(*screen, laidNow_, *device, r.translated(device->shift));
     }
     painter.setClipRect(image_.rect());
-    paintOverlays(painter, bounds, shift);
+    paintOverlays(painter, bounds, device);
 }
 
 void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area)
 {
-    outlines_.liftFrom(image_);
     const QRectF logical(area.boundingRect());
+    const QRect canvas(0, 0, canvasWidth_, canvasHeight_);
     const QRect bounds = QRectF(logical.x() / factor_, logical.y() / factor_,
                                 logical.width() / factor_, logical.height() / factor_)
                              .toAlignedRect()
                              .adjusted(-1, -1, 1, 1)
-        & QRect(0, 0, canvasWidth_, canvasHeight_);
-    const bool atDevice = paintImageAtDevice(painter, area);
+        & canvas;
+    const std::optional<OnDevice> device =
+        onDevice(QTransform::fromScale(factor_, factor_) * painter.deviceTransform(), scale());
+    QImage* screen = rasterImageOf(painter);
+    const bool served = serves(device) && screen;
+    if (served) {
+        ++paints_;
+        composeShown(*device);
+    }
+    const bool atDevice =
+        paintImageAtDevice(painter, area, screen, served ? device : std::nullopt);
     painter.scale(factor_, factor_);
     if (!atDevice)
         paintImage(painter, bounds);
-    paintOverlays(painter, bounds, std::nullopt);
+    painter.setClipRect(canvas);
+    paintOverlays(painter, bounds, served && atDevice ? device : std::nullopt);
 }
 
 void CanvasWidget::deliver(const PointerHandler& handler, int button, QMouseEvent* event)

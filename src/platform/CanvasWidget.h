@@ -31,17 +31,9 @@ public:
     // Lays the canvas out at `factor` in `place`, in the window's own pixels.
     void layOut(qreal factor, const QRect& place);
 
-    // The image as drawn, without the outlines laid into it for the screen.
-    QImage& image()
-    {
-        outlines_.liftFrom(image_);
-        return image_;
-    }
-    const QImage& image() const
-    {
-        outlines_.liftFrom(image_);
-        return image_;
-    }
+    // The image as drawn.
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
     // The image drawn anew at the present scale takes the place of the old one.
     void replaceImage(QImage image);
     // Runs when the scale has changed: the image is to be drawn anew at it.
@@ -90,38 +82,43 @@ private:
     void rescale(qreal factor, qreal ratio);
     // The device pixels of the image that an area in canvas pixels covers.
     QRect imageArea(const QRect& canvasArea) const;
-    // The translation by which a painter moves canvas pixels onto its device, where it is
-    // one by whole pixels.
-    static std::optional<QPoint> wholeShift(const QTransform& device);
-    // Lays into the image the held outlines that no painted overlay beneath them overlaps, for
-    // the screen's painter, which moves canvas pixels by `shift`; tells each overlay's role.
-    void composeShown(QPoint shift);
+    // How a painter maps canvas pixels onto its device, where it maps them at `scale` and by
+    // whole device pixels.
+    static std::optional<OnDevice> onDevice(const QTransform& device, qreal scale);
+    // Whether the painter that maps canvas pixels so is the screen's: the first to paint since
+    // the canvas last moved or changed its scale.
+    bool serves(const std::optional<OnDevice>& device);
+    // Picks the held outlines that no painted overlay beneath them overlaps, to be painted
+    // from their pixels onto the screen's image; tells each overlay's role.
+    void composeShown(const OnDevice& device);
     void paintImage(QPainter& painter, const QRect& area) const;
     // Paints the image's pixels of `region` (in the widget's own pixels) one for one onto the
-    // device of a painter whose device pixels they are; false where the painter is another.
-    bool paintImageAtDevice(QPainter& painter, const QRegion& region) const;
+    // device of a painter whose device pixels they are, and the held outlines `laid` above them
+    // onto `screen`; false where the painter is another.
+    bool paintImageAtDevice(QPainter& painter, const QRegion& region, QImage* screen = nullptr,
+                            const std::optional<OnDevice>& laid = std::nullopt) const;
     // The screen's paint where the canvas is laid out or shown at another scale than one.
     void paintScaled(QPainter& painter, const QRegion& area);
     // The overlays not laid into the image, for the screen's painter (`served`, by the roles
     // composeShown gave them) or for any other (all of them but those `leftOut`).
-    void paintOverlays(QPainter& painter, const QRect& area, std::optional<QPoint> served,
-                       bool leftOut = false) const;
+    void paintOverlays(QPainter& painter, const QRect& area,
+                       const std::optional<OnDevice>& served, bool leftOut = false) const;
 
     int canvasWidth_;
     int canvasHeight_;
     QRgb background_;
     qreal factor_ = 1;
     qreal ratio_ = 1;
-    mutable QImage image_;
+    QImage image_;
     std::vector<Overlay*> overlays_;  // bottom first
     std::unordered_set<const Overlay*> notExported_;
     Damage dirty_;
     bool dirtyPosted_ = false;
     const LabelOverlay* blackText_ = nullptr;
     mutable LaidOutCaptions captions_;
-    mutable LaidOutlines outlines_;
+    mutable LaidOutlines outlines_;  // painting captures outlines
     // The screen's painter, the first to paint, sees the image with outlines laid into it.
-    std::optional<QPoint> servedShift_;
+    std::optional<OnDevice> served_;
     long paints_ = 0;  // the screen's paints so far
     // Each overlay's part in the screen's last paint: laid into the image, or painted, and
     // if so maybe captured to be laid from the next paint on.

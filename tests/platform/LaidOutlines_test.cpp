@@ -49,12 +49,13 @@ protected:
         return device.copy(canvasOnDevice());
     }
 
+    // The held circle painted onto a white device within the canvas, the canvas's part of it.
     QImage laid()
     {
-        QImage image(kWidth, kHeight, QImage::Format_RGB32);
-        image.fill(0xFFFFFF);
-        outlines.layInto(image, {&circle});
-        return image;
+        QImage device(kWidth + 100, kHeight + 100, QImage::Format_RGB32);
+        device.fill(0xFFFFFF);
+        outlines.paintOnto(device, {&circle}, GetParam().device, canvasOnDevice());
+        return device.copy(canvasOnDevice());
     }
 
     Canvas canvas{kWidth, kHeight, 0xFFFFFF};
@@ -93,20 +94,31 @@ TEST_P(LaidCircle, HasThePixelsThePainterGivesIt)
     EXPECT_EQ(differing, 0);
 }
 
-TEST_P(LaidCircle, LiftedOffGivesBackTheImageBeneath)
+// Painted within a part of the device, the held circle leaves every other pixel as it was.
+TEST_P(LaidCircle, PaintsNothingOutsideTheAreaItIsGiven)
 {
     const Circle& c = GetParam();
     outlines.painted(circle, c.device, canvasOnDevice(), 1);
     outlines.painted(circle, c.device, canvasOnDevice(), 2);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            image.setPixel(x, y, static_cast<QRgb>(0xFF000000u | (x * 7919 + y * 104729)));
-    const QImage before = image.copy();
-    outlines.layInto(image, {&circle});
-    ASSERT_NE(image, before);
-    outlines.liftFrom(image);
-    EXPECT_EQ(image, before);
+    QImage device(kWidth + 100, kHeight + 100, QImage::Format_RGB32);
+    for (int y = 0; y < device.height(); ++y)
+        for (int x = 0; x < device.width(); ++x)
+            device.setPixel(x, y, static_cast<QRgb>(0xFF000000u | (x * 7919 + y * 104729)));
+    const QImage before = device.copy();
+    const QRect leftHalf(canvasOnDevice().topLeft(), QSize(kWidth / 2, kHeight));
+    outlines.paintOnto(device, {&circle}, c.device, leftHalf);
+    const QImage expected = paintedOnDevice();
+    for (int y = 0; y < device.height(); ++y)
+        for (int x = 0; x < device.width(); ++x) {
+            const QPoint at(x, y);
+            const bool outline = canvasOnDevice().contains(at)
+                && expected.pixel(at - canvasOnDevice().topLeft()) != 0xFFFFFFFFu;
+            ASSERT_EQ(device.pixel(at),
+                      leftHalf.contains(at) && outline
+                          ? expected.pixel(at - canvasOnDevice().topLeft())
+                          : before.pixel(at))
+                << x << "," << y;
+        }
 }
 
 // The start-up ring, the smallest and the largest radius the handle allows, fractional
@@ -133,9 +145,8 @@ void PrintTo(const Line& l, std::ostream* os) { *os << l.name; }
 
 class LaidLine : public ::testing::TestWithParam<Line> {};
 
-// Lines are laid from their pixels as circles are: the same pixels as the painter's, off
-// again without a trace.
-TEST_P(LaidLine, HasThePixelsThePainterGivesItAndLeavesNoTrace)
+// Lines are painted from their pixels as circles are: the same pixels as the painter's.
+TEST_P(LaidLine, HasThePixelsThePainterGivesIt)
 {
     const Line& l = GetParam();
     const QPoint device(20, 60);
@@ -155,14 +166,10 @@ TEST_P(LaidLine, HasThePixelsThePainterGivesItAndLeavesNoTrace)
     p.setClipRect(QRect(0, 0, kWidth, kHeight));
     paintLine(p, line);
     p.end();
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(0xFFFFFF);
-    outlines.layInto(image, {&line});
-    EXPECT_EQ(image, onDevice.copy(canvasOnDevice));
-    outlines.liftFrom(image);
-    QImage white(kWidth, kHeight, QImage::Format_RGB32);
-    white.fill(0xFFFFFF);
-    EXPECT_EQ(image, white);
+    QImage laid(kWidth + 100, kHeight + 100, QImage::Format_RGB32);
+    laid.fill(0xFFFFFF);
+    outlines.paintOnto(laid, {&line}, device, canvasOnDevice);
+    EXPECT_EQ(laid.copy(canvasOnDevice), onDevice.copy(canvasOnDevice));
 }
 
 // The radii O to A and O to B, a chord, a line across the canvas's edge, fractional ends.
@@ -174,5 +181,44 @@ INSTANTIATE_TEST_SUITE_P(
                       Line{"acrossTheEdge", -40, 100, 300.5f, 700, 4},
                       Line{"thin", 100.3f, 100.6f, 700.2f, 500.9f, 1}),
     [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// At the resolution of a canvas shown at twice its size an outline is held as the pixels the
+// painter gives it at that scale.
+TEST(LaidOutlinesAtScaleTwo, HoldTheWideCircleAsThePainterPaintsIt)
+{
+    const OnDevice device(QPoint(36, 116), 2);
+    Canvas canvas{kWidth, kHeight, 0xFFFFFF};
+    ShapeOverlay& circle =
+        canvas.addShape(1, {ShapeOverlay::Form::CircleOutline, 0x000000, 4, 0});
+    circle.setCorner(287.5f, 163.25f);
+    circle.setWidth(300);
+    circle.setHeight(300);
+    LaidOutlines outlines;
+    const QRect canvasOnDevice(device.shift, QSize(2 * kWidth, 2 * kHeight));
+    outlines.painted(circle, device, canvasOnDevice, 1);
+    outlines.painted(circle, device, canvasOnDevice, 2);
+    ASSERT_TRUE(outlines.holds(circle, device));
+    EXPECT_FALSE(outlines.holds(circle, OnDevice(device.shift, 1)));
+
+    QImage onDevice(2 * kWidth + 100, 2 * kHeight + 200, QImage::Format_RGB32);
+    onDevice.fill(0xFFFFFF);
+    QPainter p(&onDevice);
+    p.setTransform(device.transform());
+    p.setClipRect(QRect(0, 0, kWidth, kHeight));
+    paintShape(p, circle);
+    p.end();
+    QImage laid(onDevice.size(), QImage::Format_RGB32);
+    laid.fill(0xFFFFFF);
+    outlines.paintOnto(laid, {&circle}, device, canvasOnDevice);
+    const QImage expected = onDevice.copy(canvasOnDevice);
+    QImage white(2 * kWidth, 2 * kHeight, QImage::Format_RGB32);
+    white.fill(0xFFFFFF);
+    ASSERT_NE(expected, white);
+    EXPECT_EQ(laid.copy(canvasOnDevice), expected);
+}
 
 }  // namespace

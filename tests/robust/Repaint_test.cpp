@@ -165,6 +165,20 @@ protected:
         return image;
     }
 
+    // The canvas painted anew by a painter other than the screen's, which paints everything
+    // itself: it meets the canvas at another place on its device.
+    QImage paintedElsewhere()
+    {
+        QWidget& canvas = f.gamen.widget();
+        const qreal ratio = canvas.devicePixelRatioF();
+        QImage device((canvas.size() + QSize(1, 1)) * ratio, QImage::Format_RGB32);
+        device.setDevicePixelRatio(ratio);
+        canvas.render(&device, QPoint(1, 1));
+        QImage painted = device.copy(QRect(QPoint(1, 1) * ratio, canvas.size() * ratio));
+        painted.setDevicePixelRatio(1);
+        return painted;
+    }
+
     // The image as clearing it whole and drawing every mark since the last clear anew gives.
     QImage drawnAfresh()
     {
@@ -188,7 +202,7 @@ TEST_P(RepaintOnScreen, AfterEveryEventTheScreenShowsTheCanvasAsItIs)
         for (int event = 0; event < GetParam().events; ++event) {
             monkey.act();
             presentFrame();
-            ASSERT_TRUE(shown() == paintedAfresh())
+            ASSERT_TRUE(shown() == paintedElsewhere())
                 << "seed " << seed << ", event " << event << ": " << monkey.lastEvent();
             ASSERT_TRUE(f.gamen.widget().image() == drawnAfresh())
                 << "seed " << seed << ", event " << event << ": " << monkey.lastEvent();

@@ -15,15 +15,22 @@ bool takesOpaquePixels(QImage::Format format)
 
 }  // namespace
 
-bool copyPixels(QPainter& painter, const QImage& image, const QRect& source, QPoint deviceAt)
+QImage* rasterImageOf(QPainter& painter)
 {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
-        || engine->paintDevice()->devType() != QInternal::Image || !takesOpaquePixels(image.format()))
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto* target = static_cast<QImage*>(engine->paintDevice());
+    return takesOpaquePixels(target->format()) ? target : nullptr;
+}
+
+bool copyPixels(QPainter& painter, const QImage& image, const QRect& source, QPoint deviceAt)
+{
+    QImage* device = rasterImageOf(painter);
+    if (!device || !takesOpaquePixels(image.format()))
         return false;
-    auto& target = *static_cast<QImage*>(engine->paintDevice());
-    if (!takesOpaquePixels(target.format()))
-        return false;
+    QImage& target = *device;
     // Image pixel (x, y) goes to (x, y) + moved on the target.
     const QPoint moved = deviceAt - source.topLeft();
     const QRect to = (source & image.rect()).translated(moved) & target.rect();

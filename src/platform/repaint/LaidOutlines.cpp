@@ -15,29 +15,30 @@ bool LaidOutlines::holdable(const Overlay& overlay)
                 == ShapeOverlay::Form::CircleOutline);
 }
 
-LaidOutlines::Key LaidOutlines::keyOf(const Overlay& overlay, QPoint device)
+LaidOutlines::Key LaidOutlines::keyOf(const Overlay& overlay, const OnDevice& device)
 {
-    const auto dx = static_cast<float>(device.x()), dy = static_cast<float>(device.y());
+    const auto dx = static_cast<float>(device.shift.x()), dy = static_cast<float>(device.shift.y());
+    const auto scale = static_cast<float>(device.scale);
     if (overlay.kind() == Overlay::Kind::Line) {
         const auto& line = static_cast<const LineOverlay&>(overlay);
         return {line.x1(), line.y1(), line.x2(), line.y2(), static_cast<float>(line.colour()),
-                static_cast<float>(line.width()), 0, dx, dy};
+                static_cast<float>(line.width()), 0, dx, dy, scale};
     }
     const auto& shape = static_cast<const ShapeOverlay&>(overlay);
     return {shape.left(), shape.top(), shape.width(), shape.height(),
             static_cast<float>(shape.style().border), static_cast<float>(shape.style().borderWidth),
-            1, dx, dy};
+            1, dx, dy, scale};
 }
 
-bool LaidOutlines::holds(const Overlay& overlay, QPoint device) const
+bool LaidOutlines::holds(const Overlay& overlay, const OnDevice& device) const
 {
     const auto found = held_.find(&overlay);
     return found != held_.end() && found->second.pixels
         && found->second.key == keyOf(overlay, device);
 }
 
-void LaidOutlines::painted(const Overlay& overlay, QPoint device, const QRect& canvasOnDevice,
-                           long paint)
+void LaidOutlines::painted(const Overlay& overlay, const OnDevice& device,
+                           const QRect& canvasOnDevice, long paint)
 {
     if (!holdable(overlay))
         return;
@@ -50,11 +51,10 @@ void LaidOutlines::painted(const Overlay& overlay, QPoint device, const QRect& c
         return;
     // Only what lies on the canvas is ever shown; the mask reaches from the device's origin,
     // so that the painter's transformation stays the one the outline was painted through.
-    const QRect onDevice = enclosing(overlay.bounds()).translated(device) & canvasOnDevice;
-    if (held.pixels) {
-        held.pixels.reset();
-        ++generation_;
-    }
+    const QTransform transform = device.transform();
+    const QRect onDevice =
+        transform.mapRect(QRectF(enclosing(overlay.bounds()))).toAlignedRect() & canvasOnDevice;
+    held.pixels.reset();
     if (onDevice.isEmpty() || onDevice.left() < 0 || onDevice.top() < 0)
         return;
     if (mask_.width() <= onDevice.right() || mask_.height() <= onDevice.bottom())
@@ -64,7 +64,7 @@ void LaidOutlines::painted(const Overlay& overlay, QPoint device, const QRect& c
         std::memset(mask_.scanLine(y) + onDevice.left(), 0, onDevice.width());
     QPainter painter(&mask_);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setTransform(QTransform::fromTranslate(device.x(), device.y()));
+    painter.setTransform(transform);
     Rgb colour = 0;
     if (overlay.kind() == Overlay::Kind::Line) {
         paintLine(painter, static_cast<const LineOverlay&>(overlay));
@@ -74,42 +74,17 @@ void LaidOutlines::painted(const Overlay& overlay, QPoint device, const QRect& c
         colour = static_cast<const ShapeOverlay&>(overlay).style().border;
     }
     painter.end();
-    auto pixels = std::make_shared<PixelRuns>();
-    pixels->captureMask(mask_, onDevice, -device, 0xFF000000u | colour);
-    held.pixels = std::move(pixels);
+    held.pixels = std::make_unique<PixelRuns>();
+    held.pixels->captureMask(mask_, onDevice, -device.shift, 0xFF000000u | colour);
     held.key = key;
-    ++generation_;
 }
 
-void LaidOutlines::layInto(QImage& image, const std::vector<const Overlay*>& outlines)
+void LaidOutlines::paintOnto(QImage& device, const std::vector<const Overlay*>& outlines,
+                             const OnDevice& at, const QRect& area) const
 {
-    if (laid_ && outlines == laidOutlines_ && generation_ == laidGeneration_)
-        return;
-    liftFrom(image);
-    laidOutlines_ = outlines;
-    laidGeneration_ = generation_;
     for (const Overlay* outline : outlines) {
         const auto found = held_.find(outline);
-        if (found == held_.end() || !found->second.pixels)
-            continue;
-        laidPixels_.push_back(found->second.pixels);
-        laidPixels_.back()->layOn(image, beneath_);
+        if (found != held_.end() && found->second.pixels && found->second.key == keyOf(*outline, at))
+            found->second.pixels->paintOn(device, at.shift, area);
     }
-    laid_ = true;
-}
-
-void LaidOutlines::liftFrom(QImage& image)
-{
-    if (!laid_)
-        return;
-    // The uppermost first: each gives back what lay beneath it when it was laid.
-    std::size_t at = beneath_.size();
-    for (auto outline = laidPixels_.rbegin(); outline != laidPixels_.rend(); ++outline) {
-        at -= (*outline)->pixelCount();
-        std::size_t from = at;
-        (*outline)->liftFrom(image, beneath_, from);
-    }
-    laidPixels_.clear();
-    beneath_.clear();
-    laid_ = false;
 }

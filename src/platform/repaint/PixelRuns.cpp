@@ -30,7 +30,6 @@ void PixelRuns::captureMask(const QImage& mask, const QRect& area, QPoint shift,
 {
     runs_.clear();
     cover_.clear();
-    pixelCount_ = 0;
     const QRect inside = area & mask.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const uchar* row = mask.constScanLine(y);
@@ -46,7 +45,6 @@ void PixelRuns::captureMask(const QImage& mask, const QRect& area, QPoint shift,
             while (x + 1 < end && row[x + 1] != 0)
                 ++x;
             runs_.push_back({y + shift.y(), left + shift.x(), x + shift.x(), colour});
-            pixelCount_ += static_cast<std::size_t>(x - left + 1);
         }
     }
 }
@@ -67,29 +65,20 @@ void PixelRuns::wipeFrom(QImage& image, QRgb background) const
     }
 }
 
-void PixelRuns::layOn(QImage& image, std::vector<QRgb>& beneath) const
+void PixelRuns::paintOn(QImage& target, QPoint shift, const QRect& area) const
 {
-    std::size_t at = beneath.size();
-    beneath.resize(at + pixelCount_);
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (const Run& run : runs_) {
-        auto* row = reinterpret_cast<QRgb*>(bits + run.y * stride);
-        const int length = run.right - run.left + 1;
-        std::memcpy(beneath.data() + at, row + run.left, length * sizeof(QRgb));
-        at += static_cast<std::size_t>(length);
-        fillPixels(row + run.left, row + run.right + 1, run.colour);
-    }
-}
-
-void PixelRuns::liftFrom(QImage& image, const std::vector<QRgb>& beneath, std::size_t& at) const
-{
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (const Run& run : runs_) {
-        auto* row = reinterpret_cast<QRgb*>(bits + run.y * stride);
-        const int length = run.right - run.left + 1;
-        std::memcpy(row + run.left, beneath.data() + at, length * sizeof(QRgb));
-        at += static_cast<std::size_t>(length);
+    const QRect inside = area & target.rect();
+    if (inside.isEmpty())
+        return;
+    const int firstRow = inside.top() - shift.y();
+    auto run = std::lower_bound(runs_.begin(), runs_.end(), firstRow,
+                                [](const Run& r, int y) { return r.y < y; });
+    for (; run != runs_.end() && run->y + shift.y() <= inside.bottom(); ++run) {
+        const int left = std::max(run->left + shift.x(), inside.left());
+        const int right = std::min(run->right + shift.x(), inside.right());
+        if (left > right)
+            continue;
+        auto* row = reinterpret_cast<QRgb*>(target.scanLine(run->y + shift.y()));
+        fillPixels(row + left, row + right + 1, run->colour);
     }
 }

@@ -17,12 +17,9 @@ public:
     void captureMask(const QImage& mask, const QRect& area, QPoint shift, QRgb colour);
     void layOn(QImage& image) const;
     void wipeFrom(QImage& image, QRgb background) const;
-    // Lays the runs on the image, first adding the image's own pixels beneath them to
-    // `beneath`; `liftFrom` gives them back, from `beneath[at]` on, and moves `at` past them.
-    void layOn(QImage& image, std::vector<QRgb>& beneath) const;
-    void liftFrom(QImage& image, const std::vector<QRgb>& beneath, std::size_t& at) const;
-    // The pixels of the runs that captureMask took.
-    std::size_t pixelCount() const { return pixelCount_; }
+    // Paints the runs that lie in `area` of `target`, each moved by `shift`; the runs lie row
+    // after row, as a capture takes them.
+    void paintOn(QImage& target, QPoint shift, const QRect& area) const;
     const RectSet<kCoverRects>& cover() const { return cover_; }
 
 private:
@@ -32,5 +29,4 @@ private:
     };
     std::vector<Run> runs_;
     RectSet<kCoverRects> cover_;
-    std::size_t pixelCount_ = 0;
 };
