@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/CanvasPointer.h"
-#include "platform/repaint/LaidOutlines.h"
 #include "platform/OverlayPainting.h"
 #include "platform/repaint/Damage.h"
+#include "platform/repaint/LaidOutlines.h"
 
 // The Qt side of the canvas: shows the image and the overlays, and reports pointer events.
 //
@@ -99,8 +99,8 @@ private:
                             const std::optional<OnDevice>& laid = std::nullopt) const;
     // The screen's paint where the canvas is laid out or shown at another scale than one.
     void paintScaled(QPainter& painter, const QRegion& area);
-    // The overlays not laid into the image, for the screen's painter (`served`, by the roles
-    // composeShown gave them) or for any other (all of them but those `leftOut`).
+    // The overlays not painted from held pixels, for the screen's painter (`served`, by the
+    // roles composeShown gave them) or for any other (all of them but those `leftOut`).
     void paintOverlays(QPainter& painter, const QRect& area,
                        const std::optional<OnDevice>& served, bool leftOut = false) const;
 
@@ -117,11 +117,11 @@ private:
     const LabelOverlay* blackText_ = nullptr;
     mutable LaidOutCaptions captions_;
     mutable LaidOutlines outlines_;  // painting captures outlines
-    // The screen's painter, the first to paint, sees the image with outlines laid into it.
+    // The screen's painter, the first to paint, gets held outlines painted from their pixels.
     std::optional<OnDevice> served_;
     long paints_ = 0;  // the screen's paints so far
-    // Each overlay's part in the screen's last paint: laid into the image, or painted, and
-    // if so maybe captured to be laid from the next paint on.
+    // Each overlay's part in the screen's last paint: painted from its held pixels, or
+    // painted, and if so maybe captured to be held from the next paint on.
     enum class Role : char { Painted, Capturable, Laid };
     std::vector<Role> role_;
     std::vector<const Overlay*> laidNow_;
