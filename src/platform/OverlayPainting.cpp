@@ -13,12 +13,13 @@ namespace {
 
 QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
 
-// Laid-out text is drawn as the screen's painter would draw the text itself only on an
-// unscaled image, and for one line: a line break would start a second line.
+// Laid-out text is drawn as the screen's painter would draw the text itself only on an image
+// that is neither rotated nor sheared, and for one line: a line break would start a second
+// line.
 bool drawsLaidOut(const QPainter& p, const std::string& caption)
 {
     return p.paintEngine()->type() == QPaintEngine::Raster
-        && p.deviceTransform().type() <= QTransform::TxTranslate
+        && p.deviceTransform().type() <= QTransform::TxScale
         && std::none_of(caption.begin(), caption.end(),
                         [](char c) { return static_cast<unsigned char>(c) < 0x20; })
         && caption.find("\xE2\x80\xA8") == std::string::npos   // U+2028, line separator
@@ -91,15 +92,16 @@ void paintShape(QPainter& p, const ShapeOverlay& shape)
     p.drawEllipse(circle);
 }
 
-const QStaticText& LaidOutCaptions::of(const LabelOverlay& label)
+const QStaticText& LaidOutCaptions::of(const LabelOverlay& label, qreal scale)
 {
     const auto found = entries_.find(&label);
-    if (found != entries_.end() && found->second.caption == label.caption())
+    if (found != entries_.end() && found->second.caption == label.caption()
+        && found->second.scale == scale)
         return found->second.text;
     QStaticText text(QString::fromStdString(label.caption()));
     text.setTextFormat(Qt::PlainText);
-    text.prepare(QTransform(), cachedFont(label.style().font));
-    return entries_.insert_or_assign(&label, Entry{label.caption(), std::move(text)})
+    text.prepare(QTransform::fromScale(scale, scale), cachedFont(label.style().font));
+    return entries_.insert_or_assign(&label, Entry{label.caption(), scale, std::move(text)})
         .first->second.text;
 }
 
@@ -112,7 +114,7 @@ void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text, LaidOutCaption
     p.setPen(colourOf(text));
     p.setFont(cachedFont(style.font));
     if (drawsLaidOut(p, label.caption())) {
-        p.drawStaticText(box.topLeft(), captions.of(label));
+        p.drawStaticText(box.topLeft(), captions.of(label, p.deviceTransform().m11()));
         return;
     }
     // The box fits the text, so there is nothing to clip; and text clipped to its box is lost

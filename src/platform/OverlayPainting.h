@@ -27,11 +27,13 @@ void paintShape(QPainter& p, const ShapeOverlay& shape);
 // of the time of laying it out on every paint, and gives the same pixels.
 class LaidOutCaptions {
 public:
-    const QStaticText& of(const LabelOverlay& label);
+    // Laid out for a painter that scales canvas pixels by `scale` onto its device.
+    const QStaticText& of(const LabelOverlay& label, qreal scale = 1);
 
 private:
     struct Entry {
         std::string caption;
+        qreal scale;
         QStaticText text;
     };
     std::unordered_map<const LabelOverlay*, Entry> entries_;

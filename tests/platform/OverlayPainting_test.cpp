@@ -23,12 +23,13 @@ const FontSpec kNumber{Face::Mincho, 9.75, true};
 const FontSpec kName{Face::Gothic, 12, false};
 
 // The label's text laid out anew, as the painter draws it where a caption is not laid out once.
-QImage textDrawnAnew(const LabelOverlay& label, QPointF offset)
+QImage textDrawnAnew(const LabelOverlay& label, QPointF offset, qreal scale = 1)
 {
-    QImage image(160, 60, QImage::Format_RGB32);
+    QImage image(qRound(160 * scale), qRound(60 * scale), QImage::Format_RGB32);
     image.fill(0x00FF00);
     QPainter p(&image);
     p.translate(offset);
+    p.scale(scale, scale);
     const QRectF box(label.left(), label.top(), label.size().width, label.size().height);
     p.fillRect(box, QColor::fromRgb(label.style().background));
     p.setPen(QColor::fromRgb(label.style().text));
@@ -38,12 +39,14 @@ QImage textDrawnAnew(const LabelOverlay& label, QPointF offset)
     return image;
 }
 
-QImage paintedLabel(const LabelOverlay& label, QPointF offset, LaidOutCaptions& captions)
+QImage paintedLabel(const LabelOverlay& label, QPointF offset, LaidOutCaptions& captions,
+                    qreal scale = 1)
 {
-    QImage image(160, 60, QImage::Format_RGB32);
+    QImage image(qRound(160 * scale), qRound(60 * scale), QImage::Format_RGB32);
     image.fill(0x00FF00);
     QPainter p(&image);
     p.translate(offset);
+    p.scale(scale, scale);
     paintLabel(p, label, label.style().text, captions);
     return image;
 }
@@ -63,6 +66,21 @@ TEST_P(LabelText, LaidOutOnceGivesThePixelsOfTextLaidOutAnew)
                                  QPointF(0.75, 0.25)}) {
         EXPECT_EQ(paintedLabel(label, offset, captions), textDrawnAnew(label, offset))
             << "offset " << offset.x() << ", " << offset.y();
+    }
+}
+
+// On a canvas shown at another scale: twice its size, full screen on 1920 x 1080, a projector
+// that fits the window to a small screen; the scale changing between paints too.
+TEST_P(LabelText, LaidOutOnceAtAnyScaleGivesThePixelsOfTextLaidOutAnew)
+{
+    LabelOverlay& label = canvas.addLabel(1, {GetParam().font, 0x000000, 0xFFFFFF});
+    label.setCorner(20, 10);
+    label.setCaption(GetParam().text);
+    for (const qreal scale : {2.0, 1080.0 / 700, 2.0, 0.75}) {
+        for (const QPointF offset : {QPointF(0, 0), QPointF(3, 1)})
+            EXPECT_EQ(paintedLabel(label, offset, captions, scale),
+                      textDrawnAnew(label, offset, scale))
+                << "scale " << scale << ", offset " << offset.x() << ", " << offset.y();
     }
 }
 
