@@ -4,24 +4,41 @@
 #include <vector>
 
 #include "figure/Form1.h"
+#include "platform/TabStops.h"
 
 namespace {
 
 template <class T>
-void append(std::vector<Control*>& order, const ControlArray<T>& array, int first, int last)
+void append(std::vector<T*>& order, const ControlArray<T>& array, int first, int last)
 {
     for (int i = first; i <= last; ++i)
         order.push_back(&array(i));
 }
 
+// The pens as the eye reads them: the upper, wide row first.
+std::vector<OptionButton*> penOrder(Form1& f)
+{
+    std::vector<OptionButton*> order;
+    append(order, f.Option1, 4, 7);
+    append(order, f.Option1, 0, 3);
+    return order;
+}
+
+std::vector<OptionButton*> lineColourOrder(Form1& f)
+{
+    return {f.Option2.begin(), f.Option2.end()};
+}
+
 std::vector<Control*> visualOrder(Form1& f)
 {
     std::vector<Control*> order = {&f.Command1, &f.Command6, &f.Command5};
-    append(order, f.Option2, 0, 3);
-    append(order, f.Check1, 0, 4);
+    for (OptionButton* colour : lineColourOrder(f))
+        order.push_back(colour);
+    for (CheckBox* slot : f.Check1)
+        order.push_back(slot);
     order.push_back(&f.Command3);
-    append(order, f.Option1, 4, 7);  // the upper, wide pen row first
-    append(order, f.Option1, 0, 3);
+    for (OptionButton* pen : penOrder(f))
+        order.push_back(pen);
     order.insert(order.end(), {&f.Command4, &f.Check6, &f.Check7, &f.Check2(1), &f.Check8,
                                &f.Check2(0), &f.Check5, &f.Command7(0), &f.Command7(1),
                                &f.Check4, &f.Check3, &f.Command2});
@@ -33,6 +50,8 @@ std::vector<Control*> visualOrder(Form1& f)
 void prepareAccessibility(Form1& f)
 {
     f.window.setTabOrder(visualOrder(f));
+    makeOptionSet(lineColourOrder(f));
+    makeOptionSet(penOrder(f));
     f.gamen.setAccessibleName("円と点Ａ、Ｂ、Ｐの図");
     // The two pen rows share their captions; the row tells a screen reader which is which.
     for (int i = 0; i < f.Option1.count(); ++i)

@@ -7,6 +7,6 @@ class QString;
 
 // What screen readers learn of an option button. Qt announces a radio button that is not
 // auto-exclusive as a check box; the window's option buttons are kept exclusive by hand
-// (OptionGroup) so that Tab reaches each of them, and this factory still names their kind.
+// (OptionGroup), and this factory still names their kind.
 // Install it before the first radio button is made.
 QAccessibleInterface* optionButtonAccessible(const QString& className, QObject* object);

@@ -26,16 +26,13 @@ std::string where(const QWidget* widget)
         + std::to_string(widget->x()) + "," + std::to_string(widget->y());
 }
 
-// Every push button, check box and option button in the order the eye reads the window: the
-// top row left to right, the wide pen row before the narrow one, then the right-hand column.
+// Every Tab stop in the order the eye reads the window: the top row left to right, then the
+// right-hand column. Each set of option buttons is one stop, at the button selected last: the
+// red line colour, and the thin red pen, which start-up selected before the line colour.
 const std::vector<std::string> kReadingOrder = {
-    "初期画面 at 152,8", "印刷 at 256,16", "直線 at 344,8",
-    "赤 at 408,8", "緑 at 448,8", "青 at 488,8", "黒 at 528,8",
+    "初期画面 at 152,8", "印刷 at 256,16", "直線 at 344,8", "赤 at 408,8",
     "1 at 408,24", "2 at 440,24", "3 at 472,24", "4 at 504,24", "5 at 536,24",
-    "メモ at 584,8",
-    "赤 at 680,8", "緑 at 720,8", "青 at 760,8", "消しゴム at 800,8",
-    "赤 at 680,24", "緑 at 720,24", "青 at 760,24", "消しゴム at 800,24",
-    "方眼 at 928,8",
+    "メモ at 584,8", "赤 at 680,24", "方眼 at 928,8",
     "点Ｐ at 912,64", "∠ＡＰＢ at 912,96", "円周角 at 912,128", "∠ＡＯＢ at 912,208",
     "中心角 at 912,248", "弧ＡＢ at 912,328", "跡を残す at 912,400", "跡を消す at 912,464",
     "補助線 at 912,528", "nonClear at 920,600", "終了 at 912,656",
@@ -90,6 +87,73 @@ TEST_F(AccessibilityTest, TabSkipsDisabledControls)
     f.Command3.widget().setFocus(Qt::TabFocusReason);
     QTest::keyClick(&f.Command3.widget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &f.Command4.widget());
+}
+
+// The arrows move the choice along a set as the eye reads it, round from its last button to its
+// first, and select as a click does: the pen or line colour changes with it.
+TEST_F(AccessibilityTest, ArrowsMoveTheChoiceWithinASet)
+{
+    const auto memo = [&] {
+        if (s.memoMode != 1)
+            f.Command3.click();
+    };
+    const auto lines = [&] {
+        if (s.lineMode != 1)
+            f.Command5.click();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> mode;
+        OptionButton& from;
+        Qt::Key key;
+        OptionButton& to;
+        std::function<bool()> chosen;
+    };
+    const Case cases[] = {
+        {"right: thin red to thin green", memo, f.Option1(0), Qt::Key_Right, f.Option1(1),
+         [&] { return s.penColor == 10 && f.penWidth == 3; }},
+        {"down: the last thin pen round to bold red", memo, f.Option1(3), Qt::Key_Down,
+         f.Option1(4), [&] { return s.penColor == 12 && f.penWidth == 6 && !f.Shape1.visible(); }},
+        {"left: bold red round to the thin eraser", memo, f.Option1(4), Qt::Key_Left,
+         f.Option1(3), [&] { return f.penWidth == 15 && f.Shape1.visible(); }},
+        {"up: bold green to bold red", memo, f.Option1(5), Qt::Key_Up, f.Option1(4),
+         [&] { return s.penColor == 12 && f.penWidth == 6; }},
+        {"left: bold red to the thin eraser, the rows joined", memo, f.Option1(4), Qt::Key_Left,
+         f.Option1(3), [&] { return s.penColor == 15; }},
+        {"right: black round to red", lines, f.Option2(3), Qt::Key_Right, f.Option2(0),
+         [&] { return s.lineColor == 12; }},
+        {"left: red round to black", lines, f.Option2(0), Qt::Key_Left, f.Option2(3),
+         [&] { return s.lineColor == 0; }},
+        {"down: green to blue", lines, f.Option2(1), Qt::Key_Down, f.Option2(2),
+         [&] { return s.lineColor == 9; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.mode();
+        c.from.click();
+        c.from.widget().setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&c.from.widget(), c.key);
+        EXPECT_EQ(QApplication::focusWidget(), &c.to.widget());
+        EXPECT_TRUE(c.to.selected());
+        EXPECT_FALSE(c.from.selected());
+        EXPECT_TRUE(c.chosen());
+    }
+}
+
+// Tab leaves a set for the next control, and comes back to the button chosen last.
+TEST_F(AccessibilityTest, TabLeavesASetAndReturnsToItsChoice)
+{
+    f.Command3.click();
+    f.Option1(0).widget().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f.Option1(0).widget(), Qt::Key_Right);
+    QTest::keyClick(&f.Option1(1).widget(), Qt::Key_Right);
+    ASSERT_TRUE(f.Option1(2).selected());
+    QTest::keyClick(&f.Option1(2).widget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Command4.widget());
+    QTest::keyClick(&f.Command4.widget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Option1(2).widget());
+    QTest::keyClick(&f.Option1(2).widget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Command3.widget());
 }
 
 TEST_F(AccessibilityTest, SpaceActsOnTheFocusedControl)
