@@ -53,6 +53,9 @@ void prepareAccessibility(Form1& f)
     makeOptionSet(lineColourOrder(f));
     makeOptionSet(penOrder(f));
     f.gamen.setAccessibleName("円と点Ａ、Ｂ、Ｐの図");
+    // Each readout's name carries its degree sign.
+    for (Label* sign : f.Label6)
+        sign->hideFromScreenReaders();
     // The two pen rows share their captions; the row tells a screen reader which is which.
     for (int i = 0; i < f.Option1.count(); ++i)
         f.Option1(i).setAccessibleDescription(i < 4 ? "細字" : "太字");

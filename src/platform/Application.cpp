@@ -16,6 +16,7 @@
 #include "platform/Fonts.h"
 #include "platform/OptionAccessible.h"
 #include "platform/Palette.h"
+#include "platform/WindowAccessible.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ Application::Application(int& argc, char** argv)
     lookTheSameEverywhere();
     sayWhoItIs();
     QAccessible::installFactory(optionButtonAccessible);
+    QAccessible::installFactory(windowAccessible);
     speakJapanese(*app_);
 }
 

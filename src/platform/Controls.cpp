@@ -9,6 +9,7 @@
 
 #include "platform/AccessibleText.h"
 #include "platform/OptionGroup.h"
+#include "platform/WindowAccessible.h"
 
 void Control::setEnabled(bool enabled) { widget_->setEnabled(enabled); }
 bool Control::enabled() const { return widget_->isEnabled(); }
@@ -24,6 +25,8 @@ void Control::setAccessibleDescription(const std::string& description)
 {
     ::setAccessibleDescription(*widget_, QString::fromStdString(description));
 }
+
+void Control::hideFromScreenReaders() { widget_->setProperty(kEyeOnly, true); }
 
 std::string Control::caption() const
 {

@@ -40,6 +40,8 @@ public:
     // What a screen reader announces for the control; its caption unless set.
     void setAccessibleName(const std::string& name);
     void setAccessibleDescription(const std::string& description);
+    // A decoration that screen readers do not list: another control's name tells what it shows.
+    void hideFromScreenReaders();
 
     QWidget& widget() const { return *widget_; }
 

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -229,6 +230,31 @@ TEST_F(AccessibilityTest, ReadoutsAreAnnouncedWithTheDegreeSign)
     EXPECT_EQ(f.Label5(0).caption(), "95");
     EXPECT_EQ(accessible(f.Label5(0).widget(), QAccessible::Name), "95°");
     EXPECT_EQ(accessible(f.Label5(1).widget(), QAccessible::Name), "47.5°");
+}
+
+// The window is a frame named by its caption; a degree sign is no object of its own, the readout
+// beside it says it.
+TEST_F(AccessibilityTest, WindowIsAFrameOfItsControlsWithoutTheDegreeSigns)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&windowWidget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), f.window.caption());
+
+    std::vector<std::string> names;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(window->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), window);
+        names.push_back(child->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(std::count(names.begin(), names.end(), "°"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "100°"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "50°"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "円と点Ａ、Ｂ、Ｐの図"), 1);
+    EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(&f.Label6(0).widget())),
+              -1);
 }
 
 // Qt hands change events to a screen reader only while one is listening, which the offscreen
