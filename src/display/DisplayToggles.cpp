@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/DisplayToggles.h"
 
+#include "figure/Description.h"
 #include "figure/Form1.h"
 #include "figure/Placement.h"
 #include "figure/Procedures.h"
@@ -39,6 +40,7 @@ void Check6_Click(Form1& f)
         f.Shape4.setVisible(false);
         f.Label2(0).setVisible(false);
     }
+    describeFigure(f);
 }
 
 void Check7_Click(Form1& f)
@@ -106,6 +108,7 @@ void Check2_Click(Form1& f, int i)
         f.Label5(i).setVisible(false);
         f.Label6(i).setVisible(false);
     }
+    describeFigure(f);
 }
 
 void Check5_Click(Form1& f) { repaint(f); }
@@ -115,4 +118,5 @@ void Check4_Click(Form1& f)
     const bool shown = f.Check4.ticked();
     f.Line1(2).setVisible(shown);
     f.Label2(4).setVisible(shown);
+    describeFigure(f);
 }

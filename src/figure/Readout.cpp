@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "figure/Description.h"
 #include "figure/Form1.h"
 #include "figure/Procedures.h"
 
@@ -24,7 +25,7 @@ bool sameWholeDegree(const FigureState& s)
     return std::floor(s.angA) == std::floor(s.angB) && s.angA != s.angB;
 }
 
-// A screen reader hears each readout with its degree sign, and the canvas tells both.
+// A screen reader hears each readout with its degree sign, and the canvas tells those shown.
 void writeReadouts(Form1& f, int central)
 {
     const std::string centralText = std::to_string(central);
@@ -33,7 +34,7 @@ void writeReadouts(Form1& f, int central)
     f.Label5(0).setAccessibleName(centralText + "°");
     f.Label5(1).setCaption(inscribed);
     f.Label5(1).setAccessibleName(inscribed + "°");
-    f.gamen.setAccessibleDescription("中心角 " + centralText + "°、円周角 " + inscribed + "°");
+    describeFigure(f);
 }
 
 }  // namespace

@@ -257,19 +257,42 @@ TEST_F(AccessibilityTest, WindowIsAFrameOfItsControlsWithoutTheDegreeSigns)
               -1);
 }
 
-// Qt hands change events to a screen reader only while one is listening, which the offscreen
-// platform never reports; what a screen reader reads after a change is checked instead.
-TEST_F(AccessibilityTest, CanvasTellsTheCurrentReadouts)
+// The canvas tells the radius, the points whose letters are shown and the readouts that are
+// shown: a readout still hidden gives nothing away. (Qt hands the change events to a screen
+// reader only while one listens, which the offscreen platform never reports; the end-to-end
+// screen reader test hears them.)
+TEST_F(AccessibilityTest, CanvasTellsWhatIsShownAndNothingElse)
 {
     QWidget& canvas = f.gamen.widget();
     EXPECT_EQ(accessible(canvas, QAccessible::Name), "円と点Ａ、Ｂ、Ｐの図");
-    EXPECT_EQ(accessible(canvas, QAccessible::Description), "中心角 100°、円周角 50°");
-
-    drag(233, 486, 425 - 250 * 0.8660f, 325 + 250 * 0.5f);  // A to 210 degrees
-    EXPECT_EQ(accessible(canvas, QAccessible::Description), "中心角 110°、円周角 55°");
-
-    drag(616, 486, 603.31f, 500.23f);  // B to 315.5 degrees
-    EXPECT_EQ(accessible(canvas, QAccessible::Description), "中心角 105°、円周角 52.5°");
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::string told;
+    };
+    const Step steps[] = {
+        {"start-up", [] {}, "半径 250、点Ａ 220°、点Ｂ 320°"},
+        {"∠ＡＯＢ shows no size", [&] { f.Check8.click(); }, "半径 250、点Ａ 220°、点Ｂ 320°"},
+        {"中心角", [&] { f.Check2(0).click(); }, "半径 250、点Ａ 220°、点Ｂ 320°、中心角 100°"},
+        {"点Ｐ", [&] { f.Check6.click(); },
+         "半径 250、点Ｐ 110°、点Ａ 220°、点Ｂ 320°、中心角 100°"},
+        {"円周角", [&] { f.Check7.click(); f.Check2(1).click(); },
+         "半径 250、点Ｐ 110°、点Ａ 220°、点Ｂ 320°、中心角 100°、円周角 50°"},
+        {"A dragged to 210 degrees", [&] { drag(233, 486, 425 - 250 * 0.8660f, 325 + 250 * 0.5f); },
+         "半径 250、点Ｐ 110°、点Ａ 210°、点Ｂ 320°、中心角 110°、円周角 55°"},
+        {"補助線 shows C", [&] { f.Check4.click(); },
+         "半径 250、点Ｐ 110°、点Ａ 210°、点Ｂ 320°、点Ｃ 290°、中心角 110°、円周角 55°"},
+        {"unticking 点Ｐ hides P and the inscribed size", [&] { f.Check6.click(); },
+         "半径 250、点Ａ 210°、点Ｂ 320°、点Ｃ 290°、中心角 110°"},
+        {"中心角 unticked", [&] { f.Check2(0).click(); }, "半径 250、点Ａ 210°、点Ｂ 320°、点Ｃ 290°"},
+        {"the radius dragged to 200 hides nothing more", [&] { drag(675, 75, 625, 125); },
+         "半径 200、点Ａ 210°、点Ｂ 320°、点Ｃ 290°"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(accessible(canvas, QAccessible::Description), step.told);
+    }
 }
 
 }  // namespace

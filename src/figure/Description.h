@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <string>
+
+struct Form1;
+
+// What a screen reader reads of the canvas: the radius, the angle of each point whose letter is
+// shown, and each readout that is shown, as the window shows them, for example
+// "半径 250、点Ｐ 110°、点Ａ 220°、点Ｂ 320°、中心角 100°". A readout still hidden is not told.
+std::string figureDescription(const Form1& f);
+// Gives the canvas that description; run after every change of what it tells.
+void describeFigure(Form1& f);
