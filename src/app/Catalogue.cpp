@@ -27,6 +27,7 @@ constexpr int Line1_3 = 27, Line1_4 = 28, Label2_4 = 29;
 constexpr int Line5_0 = 30;   // .. Line5(9) = 39
 constexpr int Label3_0 = 40;  // .. Label3(9) = 49
 constexpr int Shape3 = 50, Shape4 = 51, Shape5 = 52, Shape6_0 = 53, Shape6_1 = 54;
+constexpr int FocusRing = 55;
 }  // namespace depth
 
 ControlSpec plain(std::string caption, Rect place, FontSpec font = kDefault)
@@ -74,6 +75,16 @@ ShapeOverlay& shape(Canvas& canvas, int depth, ShapeOverlay::Style style, Rect p
     s.setWidth(static_cast<float>(place.width));
     s.setHeight(static_cast<float>(place.height));
     return s;
+}
+
+// An orange ring above everything, apart from every colour of the figure; shown only while
+// the canvas has the focus.
+ShapeOverlay& focusRing(Canvas& canvas)
+{
+    ShapeOverlay& ring = shape(canvas, depth::FocusRing,
+                               {ShapeOverlay::Form::CircleOutline, 0xFF8000, 3, 0}, {0, 0, 25, 25});
+    ring.setVisible(false);
+    return ring;
 }
 
 LineOverlay& line(Canvas& canvas, int depth, Rgb colour, int width, float x1, float y1, float x2,
@@ -196,6 +207,7 @@ std::unique_ptr<Form1> buildForm1(Window& w)
         .Shape5 = shape(c, depth::Shape5, dot, {456, 504, 9, 9}),
         .Shape6 = {&shape(c, depth::Shape6_0, dot, {448, 544, 9, 9}),
                    &shape(c, depth::Shape6_1, dot, {488, 544, 9, 9})},
+        .FocusRing = focusRing(c),
         .Label2 = {&letter(c, depth::Label2_0, "Ｐ", {616, 208, 21, 29}),
                    &letter(c, depth::Label2_1, "Ａ", {664, 208, 24, 29}),
                    &letter(c, depth::Label2_2, "Ｂ", {712, 208, 22, 29}),

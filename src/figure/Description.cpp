@@ -18,6 +18,21 @@ void tell(std::string& text, const std::string& item)
     text += text.empty() ? item : "、" + item;
 }
 
+// What the arrow keys move: a point by its letter, or the radius.
+std::string pickOf(const Form1& f)
+{
+    switch (f.keyTarget) {
+    case drag::pointA:
+        return "点" + f.Label2(1).caption();
+    case drag::pointB:
+        return "点" + f.Label2(2).caption();
+    case drag::handle:
+        return "半径";
+    default:
+        return "点" + f.Label2(0).caption();
+    }
+}
+
 }  // namespace
 
 std::string figureDescription(const Form1& f)
@@ -39,6 +54,8 @@ std::string figureDescription(const Form1& f)
         if (f.Label5(i).visible())
             tell(text, f.Check2(i).caption() + " " + f.Label5(i).caption() + "°");
     }
+    if (f.keyFocus && figureMode(s))
+        tell(text, "矢印キー: " + pickOf(f));
     return text;
 }
 

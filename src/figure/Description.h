@@ -7,6 +7,7 @@ struct Form1;
 // What a screen reader reads of the canvas: the radius, the angle of each point whose letter is
 // shown, and each readout that is shown, as the window shows them, for example
 // "半径 250、点Ｐ 110°、点Ａ 220°、点Ｂ 320°、中心角 100°". A readout still hidden is not told.
+// While the canvas has the focus it ends with what the arrow keys move ("矢印キー: 点Ａ").
 std::string figureDescription(const Form1& f);
 // Gives the canvas that description; run after every change of what it tells.
 void describeFigure(Form1& f);

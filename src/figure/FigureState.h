@@ -28,6 +28,9 @@ struct FigureState {
     float lastX = 0, lastY = 0;
 };
 
+// Whether the canvas serves the figure: neither the memo nor the straight-line mode is on.
+inline bool figureMode(const FigureState& s) { return s.memoMode == 0 && s.lineMode == 0; }
+
 namespace drag {
 inline constexpr std::int16_t nothing = 0;
 inline constexpr std::int16_t pointP = 1;

@@ -48,6 +48,7 @@ struct Form1 {
     ShapeOverlay& Shape4;  // marker of P
     ShapeOverlay& Shape5;  // marker of O
     ControlArray<ShapeOverlay> Shape6;  // markers of A and B
+    ShapeOverlay& FocusRing;            // around the point the keys move
     ControlArray<LabelOverlay> Label2;  // letters Ｐ, Ａ, Ｂ, O, Ｃ
     ControlArray<LabelOverlay> Label3;  // trace letters and numbers
     LabelOverlay& Label7;               // name for printing
@@ -59,4 +60,7 @@ struct Form1 {
 
     // The stroke width of the chosen pen, kept apart from the painter's drawing width.
     int penWidth = 3;
+    // What the keys move while the canvas has the focus (a drag target), and whether it has.
+    std::int16_t keyTarget = drag::pointP;
+    bool keyFocus = false;
 };

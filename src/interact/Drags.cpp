@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kMinRadius = 75, kMaxRadius = 275;
-
 void clearUnlessKept(Form1& f)
 {
     if (!f.Check3.ticked())

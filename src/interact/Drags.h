@@ -3,6 +3,9 @@
 
 struct Form1;
 
+// The handle keeps the radius strictly between these, in pixels.
+inline constexpr float kMinRadius = 75, kMaxRadius = 275;
+
 // One movement of a drag in the figure mode, the pointer at `angle` degrees from O.
 void dragP(Form1& f, double angle);
 void dragA(Form1& f, double angle);

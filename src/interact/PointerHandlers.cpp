@@ -10,8 +10,6 @@
 
 namespace {
 
-bool figureMode(const FigureState& s) { return s.memoMode == 0 && s.lineMode == 0; }
-
 void remember(FigureState& s, float x, float y)
 {
     s.lastX = x;

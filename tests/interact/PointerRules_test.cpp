@@ -174,3 +174,36 @@ TEST(PointerAngle, APointerOnTheRayOfAnAngleInTheRightUpperQuadrantGivesThatAngl
             << angle;
     }
 }
+
+// The place a key step moves the pointer to reads the angle asked for, at every radius the
+// handle allows, across the quadrant borders where pointerAngle adds 180 or 360, and never a
+// hair below: a whole degree stays that whole degree.
+TEST(PointerAt, ReadsTheAngleAskedForAndNeverBelowIt)
+{
+    const double angles[] = {0,   1,     44.5, 89,  89.95, 89.96, 90,    90.04, 90.05, 135, 180,
+                             221, 269.9, 270,  270.04, 300, 321,  359,   359.5, 359.99};
+    for (float radius : {76.0f, 250.0f, 274.0f}) {
+        const FigureState s = figureOfRadius(radius, 110, 220, 320);
+        for (double angle : angles) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << ", angle " << angle);
+            const PointerPosition at = pointerAt(s, angle, radius);
+            const double read = pointerAngle(s, at.x, at.y);
+            EXPECT_GE(read, angle);
+            EXPECT_LT(read, angle + 1e-4);
+            EXPECT_NEAR(std::hypot(at.x - s.ox, at.y - s.oy), radius, 1e-3);
+        }
+    }
+}
+
+// Left of O and below it the point rule's place reads less than its angle: why key steps need
+// the inverse.
+TEST(PointerAt, DiffersFromThePointRuleWherePointerAngleAddsAHalfOrWholeTurn)
+{
+    const FigureState s = figureOfRadius(250, 110, 220, 320);
+    for (double angle : {200.0, 300.0}) {
+        const Point rule = pointAt(s, angle, 250);
+        EXPECT_LT(pointerAngle(s, static_cast<float>(rule.x), static_cast<float>(rule.y)),
+                  angle - 0.05)
+            << angle;
+    }
+}

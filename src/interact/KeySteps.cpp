@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "interact/KeySteps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figure/Description.h"
+#include "figure/Form1.h"
+#include "interact/Drags.h"
+#include "interact/PointerHandlers.h"
+#include "interact/PointerRules.h"
+
+namespace {
+
+constexpr double kTurn = 1, kShiftTurn = 10;   // degrees
+constexpr float kGrowth = 1, kShiftGrowth = 10;  // pixels
+
+// Where a press grabs the target: on the point, or on the handle's corner.
+PointerPosition placeOf(const FigureState& s, std::int16_t target)
+{
+    const auto at = [](double x, double y) {
+        return PointerPosition{static_cast<float>(x), static_cast<float>(y)};
+    };
+    switch (target) {
+    case drag::pointA:
+        return at(s.ax, s.ay);
+    case drag::pointB:
+        return at(s.bx, s.by);
+    case drag::handle:
+        return {s.handleX, s.handleY};
+    default:
+        return at(s.px, s.py);
+    }
+}
+
+double angleOf(const FigureState& s, std::int16_t target)
+{
+    return target == drag::pointA ? s.angA : target == drag::pointB ? s.angB : s.angP;
+}
+
+// The radius a step asks for, kept strictly within the handle's limits; a step that cannot
+// grow or shrink it leaves it.
+float steppedRadius(float radius, float step)
+{
+    if (step > 0)
+        return std::max(radius, std::min(radius + step, kMaxRadius - 1));
+    return std::min(radius, std::max(radius + step, kMinRadius + 1));
+}
+
+// The pointer's place after the step, or nothing where the step changes nothing.
+bool stepTo(const FigureState& s, std::int16_t target, int direction, bool shift,
+            PointerPosition& to)
+{
+    if (target == drag::handle) {
+        const float radius = steppedRadius(s.radius, direction * (shift ? kShiftGrowth : kGrowth));
+        if (radius == s.radius)
+            return false;
+        to = {static_cast<float>(s.ox + radius), static_cast<float>(s.oy - radius)};
+        return true;
+    }
+    const double turned = angleOf(s, target) + direction * (shift ? kShiftTurn : kTurn);
+    to = pointerAt(s, std::fmod(turned + 360, 360), s.radius);
+    return true;
+}
+
+void keyStep(Form1& f, int direction, bool shift)
+{
+    FigureState& s = f.state;
+    PointerPosition to;
+    if (!stepTo(s, f.keyTarget, direction, shift, to))
+        return;
+    const PointerPosition from = placeOf(s, f.keyTarget);
+    constexpr int left = 1;
+    gamen_MouseDown(f, left, from.x, from.y);
+    // Where another point's grab box covers the pick, the press grabs that one; the key means
+    // the pick.
+    s.dragTarget = f.keyTarget;
+    gamen_MouseMove(f, left, to.x, to.y);
+    gamen_MouseUp(f, left, to.x, to.y);
+}
+
+void pick(Form1& f, std::int16_t target)
+{
+    f.keyTarget = target;
+    placeFocusRing(f);
+    describeFigure(f);
+}
+
+}  // namespace
+
+bool gamen_KeyDown(Form1& f, CanvasKey key, bool shift)
+{
+    // Nothing while the canvas serves the memo or the lines, or while the pointer drags.
+    if (!figureMode(f.state) || f.state.dragTarget != drag::nothing)
+        return false;
+    switch (key) {
+    case CanvasKey::P:
+        pick(f, drag::pointP);
+        break;
+    case CanvasKey::A:
+        pick(f, drag::pointA);
+        break;
+    case CanvasKey::B:
+        pick(f, drag::pointB);
+        break;
+    case CanvasKey::R:
+        pick(f, drag::handle);
+        break;
+    case CanvasKey::Right:
+    case CanvasKey::Up:
+        keyStep(f, 1, shift);
+        break;
+    case CanvasKey::Left:
+    case CanvasKey::Down:
+        keyStep(f, -1, shift);
+        break;
+    }
+    placeFocusRing(f);
+    return true;
+}
+
+void gamen_Focus(Form1& f, CanvasFocus change)
+{
+    f.keyFocus = change != CanvasFocus::Lost;
+    if (change == CanvasFocus::Taken)
+        f.keyTarget = drag::pointP;
+    placeFocusRing(f);
+    describeFigure(f);
+}
+
+void placeFocusRing(Form1& f)
+{
+    ShapeOverlay& ring = f.FocusRing;
+    const bool shown = f.keyFocus && figureMode(f.state);
+    if (shown) {
+        PointerPosition centre = placeOf(f.state, f.keyTarget);
+        if (f.keyTarget == drag::handle)
+            centre = {f.Shape3.left() + f.Shape3.width() / 2, f.Shape3.top() + f.Shape3.height() / 2};
+        const float left = centre.x - ring.width() / 2, top = centre.y - ring.height() / 2;
+        if (ring.left() != left || ring.top() != top)
+            ring.setCorner(left, top);
+    }
+    ring.setVisible(shown);
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "platform/CanvasKey.h"
+
+struct Form1;
+
+// The figure from the keyboard while the canvas has the focus, in the figure mode only:
+// p, a, b and r pick P, A, B or the radius handle; Right and Up turn the picked point
+// counterclockwise by a degree, Left and Down clockwise, or grow and shrink the radius by a
+// pixel, within its limits; Shift makes it ten. Each step is one movement of a drag: a press
+// on what is picked, one movement to its new place, a release, through the pointer handlers.
+// Says whether the key was taken.
+bool gamen_KeyDown(Form1& f, CanvasKey key, bool shift);
+// Taking the focus picks P; an orange ring shows the pick while the canvas keeps the focus.
+void gamen_Focus(Form1& f, CanvasFocus change);
+// Keeps the ring on the pick, wherever a pointer or a layout has moved it.
+void placeFocusRing(Form1& f);

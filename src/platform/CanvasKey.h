@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A key pressed while the canvas has the focus, as the canvas reports it: the letters
+// whatever the case, the arrows of either block.
+enum class CanvasKey { P, A, B, R, Left, Right, Up, Down };
+
+// How the canvas came by the focus or lost it. It comes back when its window is activated
+// again or a popup or dialog closes; it is taken otherwise (Tab, a click, the program).
+enum class CanvasFocus { Taken, Returned, Lost };
