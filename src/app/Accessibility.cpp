@@ -50,6 +50,8 @@ std::vector<Control*> visualOrder(Form1& f)
 void prepareAccessibility(Form1& f)
 {
     f.window.setTabOrder(visualOrder(f));
+    // The figure lies between the top row and the column that builds it up.
+    putInTabOrderAfter(f.Command4, f.gamen);
     makeOptionSet(lineColourOrder(f));
     makeOptionSet(penOrder(f));
     f.gamen.setAccessibleName("円と点Ａ、Ｂ、Ｐの図");

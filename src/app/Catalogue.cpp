@@ -232,5 +232,7 @@ std::unique_ptr<Form1> buildForm1(Window& w)
     // The pupil's name and the eraser's outline belong to the lesson, not to the figure.
     c.keepOutOfExports(form->Label7);
     c.keepOutOfExports(form->Shape1);
+    // The keyboard's focus ring belongs to the screen alone.
+    c.showOnScreenOnly(form->FocusRing);
     return form;
 }

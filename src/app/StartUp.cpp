@@ -8,6 +8,7 @@
 #include "display/DisplayToggles.h"
 #include "figure/Form1.h"
 #include "figure/Procedures.h"
+#include "interact/KeySteps.h"
 #include "interact/PointerHandlers.h"
 #include "platform/Application.h"
 #include "print/PrintWithName.h"
@@ -56,8 +57,14 @@ void wireHandlers(Form1& f)
     f.Check8.onClick([&f] { Check8_Click(f); });
 
     f.gamen.onPointerDown([&f](int button, float x, float y) { gamen_MouseDown(f, button, x, y); });
-    f.gamen.onPointerMove([&f](int button, float x, float y) { gamen_MouseMove(f, button, x, y); });
+    // The focus ring follows its point wherever the pointer moves it.
+    f.gamen.onPointerMove([&f](int button, float x, float y) {
+        gamen_MouseMove(f, button, x, y);
+        placeFocusRing(f);
+    });
     f.gamen.onPointerUp([&f](int button, float x, float y) { gamen_MouseUp(f, button, x, y); });
+    f.gamen.onKey([&f](CanvasKey key, bool shift) { return gamen_KeyDown(f, key, shift); });
+    f.gamen.onFocus([&f](CanvasFocus change) { gamen_Focus(f, change); });
     wireShortcuts(f);
 }
 

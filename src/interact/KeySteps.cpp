@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kTurn = 1, kShiftTurn = 10;   // degrees
+constexpr double kHair = 1e-3;                   // degrees
 constexpr float kGrowth = 1, kShiftGrowth = 10;  // pixels
 
 // Where a press grabs the target: on the point, or on the handle's corner.
@@ -47,27 +48,11 @@ float steppedRadius(float radius, float step)
     return std::min(radius, std::max(radius + step, kMinRadius + 1));
 }
 
-// The pointer's place after the step, or nothing where the step changes nothing.
-bool stepTo(const FigureState& s, std::int16_t target, int direction, bool shift,
-            PointerPosition& to)
-{
-    if (target == drag::handle) {
-        const float radius = steppedRadius(s.radius, direction * (shift ? kShiftGrowth : kGrowth));
-        if (radius == s.radius)
-            return false;
-        to = {static_cast<float>(s.ox + radius), static_cast<float>(s.oy - radius)};
-        return true;
-    }
-    const double turned = angleOf(s, target) + direction * (shift ? kShiftTurn : kTurn);
-    to = pointerAt(s, std::fmod(turned + 360, 360), s.radius);
-    return true;
-}
-
 void keyStep(Form1& f, int direction, bool shift)
 {
     FigureState& s = f.state;
-    PointerPosition to;
-    if (!stepTo(s, f.keyTarget, direction, shift, to))
+    const std::optional<PointerPosition> to = keyStepPlace(s, f.keyTarget, direction, shift);
+    if (!to)
         return;
     const PointerPosition from = placeOf(s, f.keyTarget);
     constexpr int left = 1;
@@ -75,8 +60,8 @@ void keyStep(Form1& f, int direction, bool shift)
     // Where another point's grab box covers the pick, the press grabs that one; the key means
     // the pick.
     s.dragTarget = f.keyTarget;
-    gamen_MouseMove(f, left, to.x, to.y);
-    gamen_MouseUp(f, left, to.x, to.y);
+    gamen_MouseMove(f, left, to->x, to->y);
+    gamen_MouseUp(f, left, to->x, to->y);
 }
 
 void pick(Form1& f, std::int16_t target)
@@ -87,6 +72,24 @@ void pick(Form1& f, std::int16_t target)
 }
 
 }  // namespace
+
+std::optional<PointerPosition> keyStepPlace(const FigureState& s, std::int16_t target,
+                                            int direction, bool shift)
+{
+    if (target == drag::handle) {
+        const float radius = steppedRadius(s.radius, direction * (shift ? kShiftGrowth : kGrowth));
+        if (radius == s.radius)
+            return std::nullopt;
+        return PointerPosition{static_cast<float>(s.ox + radius), static_cast<float>(s.oy - radius)};
+    }
+    // A step lands a hair above a whole degree; the next counts from the whole degree, so that
+    // the hairs do not add up.
+    const double angle = angleOf(s, target);
+    const double whole = std::round(angle);
+    const double from = std::fabs(angle - whole) < kHair ? whole : angle;
+    const double turned = from + direction * (shift ? kShiftTurn : kTurn);
+    return pointerAt(s, std::fmod(turned + 360, 360), s.radius);
+}
 
 bool gamen_KeyDown(Form1& f, CanvasKey key, bool shift)
 {

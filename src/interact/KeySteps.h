@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
+#include <optional>
+
+#include "figure/FigureState.h"
+#include "interact/PointerRules.h"
 #include "platform/CanvasKey.h"
 
 struct Form1;
@@ -11,6 +16,11 @@ struct Form1;
 // on what is picked, one movement to its new place, a release, through the pointer handlers.
 // Says whether the key was taken.
 bool gamen_KeyDown(Form1& f, CanvasKey key, bool shift);
+// Where a step moves the pointer: onto the target's place a degree further round (ten with
+// Shift), counterclockwise for `direction` 1, or the handle's corner a pixel further out or in
+// (ten); nothing where the radius is at its limit.
+std::optional<PointerPosition> keyStepPlace(const FigureState& s, std::int16_t target,
+                                            int direction, bool shift);
 // Taking the focus picks P; an orange ring shows the pick while the canvas keeps the focus.
 void gamen_Focus(Form1& f, CanvasFocus change);
 // Keeps the ring on the pick, wherever a pointer or a layout has moved it.

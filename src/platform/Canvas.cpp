@@ -415,5 +415,8 @@ void Canvas::keepOutOfExports(const Overlay& overlay) { impl_->widget.keepOutOfE
 void Canvas::onPointerDown(PointerHandler handler) { impl_->widget.pressed = std::move(handler); }
 void Canvas::onPointerMove(PointerHandler handler) { impl_->widget.moved = std::move(handler); }
 void Canvas::onPointerUp(PointerHandler handler) { impl_->widget.released = std::move(handler); }
+void Canvas::onKey(KeyHandler handler) { impl_->widget.keyPressed = std::move(handler); }
+void Canvas::onFocus(FocusHandler handler) { impl_->widget.focusChanged = std::move(handler); }
+void Canvas::showOnScreenOnly(const Overlay& overlay) { impl_->widget.showOnScreenOnly(&overlay); }
 
 CanvasWidget& Canvas::widget() { return impl_->widget; }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/CanvasKey.h"
 #include "platform/CanvasPointer.h"
 #include "platform/Colour.h"
 #include "platform/FloodFill.h"
@@ -92,6 +93,13 @@ public:
     void onPointerDown(PointerHandler handler);
     void onPointerMove(PointerHandler handler);
     void onPointerUp(PointerHandler handler);
+    // Keys pressed while the canvas has the focus, and the focus coming and going; Tab
+    // reaches the canvas, a click does not give it the focus.
+    void onKey(KeyHandler handler);
+    void onFocus(FocusHandler handler);
+    // The overlay is painted on the screen only: never printed, copied or exported, and never
+    // laid into the image (a focus mark).
+    void showOnScreenOnly(const Overlay& overlay);
 
     CanvasWidget& widget();
 

@@ -2,7 +2,9 @@
 #include "platform/CanvasWidget.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -21,6 +23,36 @@ int buttonCode(Qt::MouseButtons buttons)
         | (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
+std::optional<CanvasKey> canvasKey(int key)
+{
+    switch (key) {
+    case Qt::Key_P:
+        return CanvasKey::P;
+    case Qt::Key_A:
+        return CanvasKey::A;
+    case Qt::Key_B:
+        return CanvasKey::B;
+    case Qt::Key_R:
+        return CanvasKey::R;
+    case Qt::Key_Left:
+        return CanvasKey::Left;
+    case Qt::Key_Right:
+        return CanvasKey::Right;
+    case Qt::Key_Up:
+        return CanvasKey::Up;
+    case Qt::Key_Down:
+        return CanvasKey::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A printer's recording or an export's generator paints no focus.
+bool onScreen(const QPainter& painter)
+{
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+}
+
 // Posted to the canvas once a handler has marked something: the marks go to the toolkit.
 const QEvent::Type kRepaintMarked = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -35,6 +67,7 @@ CanvasWidget::CanvasWidget(int width, int height, QRgb background)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(border);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(width + 2 * border, height + 2 * border);
 }
@@ -178,7 +211,7 @@ void CanvasWidget::composeShown(const OnDevice& device)
             continue;  // parked: it paints nothing
         const bool free = std::none_of(paintedBeneath_.begin(), paintedBeneath_.end(),
                                        [&](const QRect& r) { return r.intersects(box); });
-        if (free && LaidOutlines::holdable(overlay)) {
+        if (free && LaidOutlines::holdable(overlay) && !screenOnly_.count(&overlay)) {
             if (outlines_.holds(overlay, device)) {
                 role_[i] = Role::Laid;
                 laidNow_.push_back(&overlay);
@@ -233,7 +266,8 @@ bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region, 
 }
 
 void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area,
-                                 const std::optional<OnDevice>& served, bool leftOut) const
+                                 const std::optional<OnDevice>& served, bool leftOut,
+                                 bool onScreen) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t i = 0; i < overlays_.size(); ++i) {
@@ -241,7 +275,8 @@ void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area,
         const Role role = served ? role_[i] : Role::Painted;
         if (role == Role::Laid || !overlay->visible()
             || !enclosing(overlay->bounds()).intersects(area)
-            || (leftOut && notExported_.count(overlay)))
+            || (leftOut && notExported_.count(overlay))
+            || (!onScreen && screenOnly_.count(overlay)))
             continue;
         if (role == Role::Capturable)
             outlines_.painted(*overlay, *served, image_.rect().translated(served->shift), paints_);
@@ -267,12 +302,16 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     rescale(factor_, devicePixelRatioF());
     QPainter painter(this);
     const QRect inside = contentsRect();
-    if (!inside.contains(event->rect()))
+    const bool forScreen = onScreen(painter);
+    if (!inside.contains(event->rect())) {
         drawFrame(&painter);
+        if (forScreen && hasFocus())
+            paintFocusFrame(painter);
+    }
     painter.translate(inside.topLeft());
     if (factor_ != 1 || ratio_ != 1) {
         paintScaled(painter, event->region().translated(-inside.topLeft())
-                                 & QRect(QPoint(0, 0), inside.size()));
+                                 & QRect(QPoint(0, 0), inside.size()), forScreen);
         return;
     }
     const QRegion area = event->region().translated(-inside.topLeft()) & image_.rect();
@@ -284,7 +323,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     if (!serves(device) || !screen) {
         painter.setClipRect(image_.rect());
         paintImage(painter, bounds);
-        paintOverlays(painter, bounds, std::nullopt);
+        paintOverlays(painter, bounds, std::nullopt, false, forScreen);
         return;
     }
     ++paints_;
@@ -297,10 +336,18 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         outlines_.paintOnto(*screen, laidNow_, *device, r.translated(device->shift));
     }
     painter.setClipRect(image_.rect());
-    paintOverlays(painter, bounds, device);
+    paintOverlays(painter, bounds, device, false, forScreen);
 }
 
-void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area)
+void CanvasWidget::paintFocusFrame(QPainter& painter) const
+{
+    painter.save();
+    painter.setClipRegion(QRegion(rect()) - QRegion(contentsRect()));
+    painter.fillRect(rect(), palette().color(QPalette::Highlight));
+    painter.restore();
+}
+
+void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area, bool onScreen)
 {
     const QRectF logical(area.boundingRect());
     const QRect canvas(0, 0, canvasWidth_, canvasHeight_);
@@ -323,7 +370,7 @@ void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area)
     if (!atDevice)
         paintImage(painter, bounds);
     painter.setClipRect(canvas);
-    paintOverlays(painter, bounds, served && atDevice ? device : std::nullopt);
+    paintOverlays(painter, bounds, served && atDevice ? device : std::nullopt, false, onScreen);
 }
 
 void CanvasWidget::deliver(const PointerHandler& handler, int button, QMouseEvent* event)
@@ -347,4 +394,32 @@ void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     deliver(released, buttonCode(event->button()), event);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<CanvasKey> key = canvasKey(event->key());
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier
+                                              | Qt::MetaModifier));
+    if (key && plain && keyPressed
+        && keyPressed(*key, event->modifiers().testFlag(Qt::ShiftModifier)))
+        return;
+    QFrame::keyPressEvent(event);
+}
+
+// Only the frame shows the focus: the drawing area is not repainted for it.
+void CanvasWidget::focusInEvent(QFocusEvent* event)
+{
+    update(QRegion(rect()) - QRegion(contentsRect()));
+    const bool back = event->reason() == Qt::ActiveWindowFocusReason
+        || event->reason() == Qt::PopupFocusReason;
+    if (focusChanged)
+        focusChanged(back ? CanvasFocus::Returned : CanvasFocus::Taken);
+}
+
+void CanvasWidget::focusOutEvent(QFocusEvent*)
+{
+    update(QRegion(rect()) - QRegion(contentsRect()));
+    if (focusChanged)
+        focusChanged(CanvasFocus::Lost);
 }

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/CanvasKey.h"
 #include "platform/CanvasPointer.h"
 #include "platform/OverlayPainting.h"
 #include "platform/repaint/Damage.h"
@@ -65,6 +66,10 @@ public:
     void setBlackText(const LabelOverlay* label) { blackText_ = label; }
 
     PointerHandler pressed, moved, released;
+    KeyHandler keyPressed;
+    FocusHandler focusChanged;
+    // Painted for the screen only, never printed, copied or laid into the image.
+    void showOnScreenOnly(const Overlay* overlay) { screenOnly_.insert(overlay); }
 
     void overlayMoved(const Footprint& before, const Footprint& after) override;
     SizeF measureText(const FontSpec& font, const std::string& text) override;
@@ -75,6 +80,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void deliver(const PointerHandler& handler, int button, QMouseEvent* event);
@@ -98,11 +106,15 @@ private:
     bool paintImageAtDevice(QPainter& painter, const QRegion& region, QImage* screen = nullptr,
                             const std::optional<OnDevice>& laid = std::nullopt) const;
     // The screen's paint where the canvas is laid out or shown at another scale than one.
-    void paintScaled(QPainter& painter, const QRegion& area);
+    void paintScaled(QPainter& painter, const QRegion& area, bool onScreen);
     // The overlays not painted from held pixels, for the screen's painter (`served`, by the
-    // roles composeShown gave them) or for any other (all of them but those `leftOut`).
+    // roles composeShown gave them) or for any other (all of them but those `leftOut`). Those
+    // shown on the screen only are painted `onScreen` alone.
     void paintOverlays(QPainter& painter, const QRect& area,
-                       const std::optional<OnDevice>& served, bool leftOut = false) const;
+                       const std::optional<OnDevice>& served, bool leftOut = false,
+                       bool onScreen = false) const;
+    // The keyboard focus's frame over the border, in the palette's highlight colour.
+    void paintFocusFrame(QPainter& painter) const;
 
     int canvasWidth_;
     int canvasHeight_;
@@ -112,6 +124,7 @@ private:
     QImage image_;
     std::vector<Overlay*> overlays_;  // bottom first
     std::unordered_set<const Overlay*> notExported_;
+    std::unordered_set<const Overlay*> screenOnly_;
     Damage dirty_;
     bool dirtyPosted_ = false;
     const LabelOverlay* blackText_ = nullptr;

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "platform/Canvas.h"
+#include "platform/CanvasWidget.h"
 #include "platform/Controls.h"
 
 namespace {
@@ -96,4 +98,9 @@ void makeOptionSet(const std::vector<OptionButton*>& members)
 {
     if (!members.empty())
         new OptionSet(members, &members.front()->widget());
+}
+
+void putInTabOrderAfter(Control& before, Canvas& canvas)
+{
+    QWidget::setTabOrder(&before.widget(), &canvas.widget());
 }

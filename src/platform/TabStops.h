@@ -2,7 +2,12 @@
 #pragma once
 #include <vector>
 
+class Canvas;
+class Control;
 class OptionButton;
+
+// Tab goes from `before` to the canvas, and on from there to where it went from `before`.
+void putInTabOrderAfter(Control& before, Canvas& canvas);
 
 // Option buttons that the keyboard treats as one control, as every desktop does with a set of
 // radio buttons: Tab stops once on the set, at the button selected last (its first until one

@@ -122,14 +122,6 @@ PointerPosition grabPlace(const FigureState& s, std::int16_t target)
     }
 }
 
-// Where a step by `by` (degrees, or pixels of radius) puts the pointer.
-PointerPosition stepPlace(const FigureState& s, std::int16_t target, double by)
-{
-    if (target == drag::handle)
-        return {static_cast<float>(s.ox + s.radius + by), static_cast<float>(s.oy - s.radius - by)};
-    return pointerAt(s, std::fmod(valueOf(s, target) + by + 360, 360), s.radius);
-}
-
 bool sameImage(const Canvas& a, const Canvas& b)
 {
     for (int y = 0; y < a.height(); ++y)
@@ -192,7 +184,10 @@ TEST_F(KeyStepsTest, AKeyStepIsTheDragItStandsFor)
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << "target " << step.target << " by " << step.by
                                         << " from " << valueOf(t, step.target));
-        dragTwin(step.target, stepPlace(t, step.target, step.by));
+        const std::optional<PointerPosition> to =
+            keyStepPlace(t, step.target, step.by > 0 ? 1 : -1, std::fabs(step.by) == 10);
+        ASSERT_TRUE(to);
+        dragTwin(step.target, *to);
         key(step.pick);
         key(step.arrow, step.shift);
 

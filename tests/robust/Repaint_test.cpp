@@ -11,9 +11,12 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <QKeySequence>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,6 +210,29 @@ TEST_P(RepaintOnScreen, AfterEveryEventTheScreenShowsTheCanvasAsItIs)
             ASSERT_TRUE(f.gamen.widget().image() == drawnAfresh())
                 << "seed " << seed << ", event " << event << ": " << monkey.lastEvent();
         }
+    }
+}
+
+// Key steps at random, the focus ring moving with the pick: every pixel they changed is
+// repainted, the ring's included, on either screen.
+TEST_P(RepaintOnScreen, AfterEveryKeyStepTheScreenShowsTheCanvasAsItIs)
+{
+    tickEveryDisplayBox();
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    f.gamen.widget().setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(f.FocusRing.visible());
+    const Qt::Key keys[] = {Qt::Key_P,    Qt::Key_A,     Qt::Key_B,  Qt::Key_R,
+                            Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    std::mt19937 random(1);
+    for (int step = 0; step < 300; ++step) {
+        const Qt::Key key = keys[random() % std::size(keys)];
+        const bool shift = random() % 3 == 0;
+        QTest::keyClick(&f.gamen.widget(), key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+        presentFrame();
+        ASSERT_TRUE(shown() == paintedElsewhere())
+            << "step " << step << ": key " << QKeySequence(key).toString().toStdString()
+            << (shift ? " with Shift" : "");
     }
 }
 
