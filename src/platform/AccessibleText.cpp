@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/AccessibleText.h"
 
-#include <QAccessible>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
 const QString kTellerName = QStringLiteral("enshukakuTeller");
 
-// What screen readers were last told of its widget, and whether a telling is on its way.
+// The texts a handler gave its widget, held until it has returned.
 class Teller : public QObject {
 public:
-    explicit Teller(QWidget& widget)
-        : QObject(&widget), widget_(widget), name_(widget.accessibleName()),
-          description_(widget.accessibleDescription())
+    explicit Teller(QWidget& widget) : QObject(&widget), widget_(widget)
     {
         setObjectName(kTellerName);
     }
@@ -25,6 +23,19 @@ public:
         return found ? *static_cast<Teller*>(found) : *new Teller(widget);
     }
 
+    void nameSoon(const QString& name)
+    {
+        name_ = name;
+        tellSoon();
+    }
+
+    void descriptionSoon(const QString& description)
+    {
+        description_ = description;
+        tellSoon();
+    }
+
+private:
     void tellSoon()
     {
         if (posted_)
@@ -33,47 +44,27 @@ public:
         QMetaObject::invokeMethod(this, [this] { tell(); }, Qt::QueuedConnection);
     }
 
-private:
     void tell()
     {
         posted_ = false;
-        if (widget_.accessibleName() != name_) {
-            name_ = widget_.accessibleName();
-            announce(QAccessible::NameChanged);
-        }
-        if (widget_.accessibleDescription() != description_) {
-            description_ = widget_.accessibleDescription();
-            announce(QAccessible::DescriptionChanged);
-        }
-    }
-
-    void announce(QAccessible::Event change)
-    {
-        QAccessibleEvent event(&widget_, change);
-        QAccessible::updateAccessibility(&event);
+        if (name_ && *name_ != widget_.accessibleName())
+            widget_.setAccessibleName(*name_);
+        if (description_ && *description_ != widget_.accessibleDescription())
+            widget_.setAccessibleDescription(*description_);
+        name_.reset();
+        description_.reset();
     }
 
     QWidget& widget_;
-    QString name_, description_;
+    std::optional<QString> name_, description_;
     bool posted_ = false;
 };
 
 }  // namespace
 
-void setAccessibleName(QWidget& widget, const QString& name)
-{
-    if (widget.accessibleName() == name)
-        return;
-    Teller& teller = Teller::of(widget);
-    widget.setAccessibleName(name);
-    teller.tellSoon();
-}
+void setAccessibleName(QWidget& widget, const QString& name) { Teller::of(widget).nameSoon(name); }
 
 void setAccessibleDescription(QWidget& widget, const QString& description)
 {
-    if (widget.accessibleDescription() == description)
-        return;
-    Teller& teller = Teller::of(widget);
-    widget.setAccessibleDescription(description);
-    teller.tellSoon();
+    Teller::of(widget).descriptionSoon(description);
 }

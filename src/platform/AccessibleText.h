@@ -4,10 +4,9 @@
 
 class QWidget;
 
-// A widget's texts for screen readers. Qt changes them silently, and a screen reader learns of
-// a change only from an event. The text changes at once; the event follows once the handler
-// that changed it has returned, and only if the text then differs from what was told last:
-// a readout written twice in one movement, or a description rewritten along a cascade of
-// boxes, is announced once, as it ends.
+// A widget's texts for screen readers. Qt announces every change of them at once, also those a
+// handler makes on its way: a readout written twice in one movement, a description rewritten
+// along a cascade of boxes. Here the text is given to the widget, and so announced, once the
+// handler has returned, and only if it then differs from the widget's.
 void setAccessibleName(QWidget& widget, const QString& name);
 void setAccessibleDescription(QWidget& widget, const QString& description);

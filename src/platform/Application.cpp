@@ -13,8 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/CanvasAccessible.h"
+#include "platform/ChoiceAccessible.h"
 #include "platform/Fonts.h"
-#include "platform/OptionAccessible.h"
 #include "platform/Palette.h"
 #include "platform/WindowAccessible.h"
 
@@ -114,8 +115,9 @@ Application::Application(int& argc, char** argv)
     keepEveryMovement();
     lookTheSameEverywhere();
     sayWhoItIs();
-    QAccessible::installFactory(optionButtonAccessible);
+    QAccessible::installFactory(choiceAccessible);
     QAccessible::installFactory(windowAccessible);
+    QAccessible::installFactory(canvasAccessible);
     speakJapanese(*app_);
 }
 

@@ -12,8 +12,10 @@
 
 namespace {
 
+// What a screen reader reads of a widget once the handlers have returned.
 std::string accessible(QWidget& widget, QAccessible::Text text)
 {
+    QCoreApplication::sendPostedEvents();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
     return face ? face->text(text).toStdString() : "(none)";
 }
@@ -221,6 +223,33 @@ TEST_F(AccessibilityTest, OptionButtonsTellWhetherTheyAreSelectedAndCanBeSelecte
     EXPECT_EQ(s.lineColor, 9);
 }
 
+// A screen reader's toggle is the user's click: the box's handler runs, and a disabled box
+// ignores it.
+TEST_F(AccessibilityTest, CheckBoxesToggledByAScreenReaderRunTheirHandlers)
+{
+    const auto toggle = [](CheckBox& box) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box.widget());
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->actionInterface(), nullptr);
+        EXPECT_TRUE(face->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
+        face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    toggle(f.Check7);
+    EXPECT_FALSE(f.Check7.ticked());
+    toggle(f.Check6);
+    EXPECT_TRUE(f.Check6.ticked());
+    EXPECT_TRUE(f.Shape4.visible());
+    EXPECT_TRUE(f.Check7.enabled());
+    toggle(f.Check7);
+    EXPECT_TRUE(f.Check7.ticked());
+    EXPECT_TRUE(f.Check2(1).enabled());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&f.Check7.widget())->state().checked);
+    toggle(f.Check6);
+    EXPECT_FALSE(f.Check7.ticked());
+    EXPECT_FALSE(f.Check7.enabled());
+}
+
 TEST_F(AccessibilityTest, ReadoutsAreAnnouncedWithTheDegreeSign)
 {
     EXPECT_EQ(accessible(f.Label5(0).widget(), QAccessible::Name), "100°");
@@ -236,6 +265,7 @@ TEST_F(AccessibilityTest, ReadoutsAreAnnouncedWithTheDegreeSign)
 // beside it says it.
 TEST_F(AccessibilityTest, WindowIsAFrameOfItsControlsWithoutTheDegreeSigns)
 {
+    QCoreApplication::sendPostedEvents();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&windowWidget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
@@ -260,11 +290,12 @@ TEST_F(AccessibilityTest, WindowIsAFrameOfItsControlsWithoutTheDegreeSigns)
 // The canvas tells the radius, the points whose letters are shown and the readouts that are
 // shown: a readout still hidden gives nothing away. (Qt hands the change events to a screen
 // reader only while one listens, which the offscreen platform never reports; the end-to-end
-// screen reader test hears them.)
+// screen reader test hears them, one for each change a user makes.)
 TEST_F(AccessibilityTest, CanvasTellsWhatIsShownAndNothingElse)
 {
     QWidget& canvas = f.gamen.widget();
     EXPECT_EQ(accessible(canvas, QAccessible::Name), "円と点Ａ、Ｂ、Ｐの図");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&canvas)->role(), QAccessible::Canvas);
     struct Step {
         const char* name;
         std::function<void()> act;
