@@ -17,6 +17,10 @@ const ShortcutHelp windowKeys[] = {
     {"Ctrl+P", "print"},
     {"Ctrl+Shift+P", "print with the print dialog"},
     {"Ctrl+Q", "quit"},
+    {"Tab", "the next control, the canvas among them"},
+    {"p, a, b, r", "on the canvas: pick P, A, B or the radius handle"},
+    {"arrows", "on the canvas: turn the pick by 1 degree, or resize"},
+    {"Shift+arrows", "the same by 10"},
 };
 
 }  // namespace
