@@ -27,6 +27,10 @@ constexpr Target kTargets[] = {
     {"DrawAngleMarksAtLargestRadius", 0.0},
     {"StartUpToFirstFrame", 100.0},
     {"CopyFigureAsPng", 100.0},
+    // A held key repeats every 25 to 40 ms: a step keeps up with room to spare.
+    {"PKeyStepWithEveryBox", 1.0},
+    {"BKeyStepWithEveryBox", 1.0},
+    {"RadiusKeyStepWithEveryBox", 1.0},
 };
 constexpr const char* kFloor = "ClearAndCopyWholeCanvas";
 constexpr const char* kPeakMemory = "PeakMemoryOfALongDragSession";
