@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "figure/Description.h"
 #include "figure/Form1.h"
@@ -55,19 +56,18 @@ void keyStep(Form1& f, int direction, bool shift)
     if (!to)
         return;
     const PointerPosition from = placeOf(s, f.keyTarget);
-    constexpr int left = 1;
-    gamen_MouseDown(f, left, from.x, from.y);
+    constexpr int leftButton = 1;
+    gamen_MouseDown(f, leftButton, from.x, from.y);
     // Where another point's grab box covers the pick, the press grabs that one; the key means
     // the pick.
     s.dragTarget = f.keyTarget;
-    gamen_MouseMove(f, left, to->x, to->y);
-    gamen_MouseUp(f, left, to->x, to->y);
+    gamen_MouseMove(f, leftButton, to->x, to->y);
+    gamen_MouseUp(f, leftButton, to->x, to->y);
 }
 
 void pick(Form1& f, std::int16_t target)
 {
     f.keyTarget = target;
-    placeFocusRing(f);
     describeFigure(f);
 }
 
@@ -77,10 +77,12 @@ std::optional<PointerPosition> keyStepPlace(const FigureState& s, std::int16_t t
                                             int direction, bool shift)
 {
     if (target == drag::handle) {
-        const float radius = steppedRadius(s.radius, direction * (shift ? kShiftGrowth : kGrowth));
+        const float step = static_cast<float>(direction) * (shift ? kShiftGrowth : kGrowth);
+        const float radius = steppedRadius(s.radius, step);
         if (radius == s.radius)
             return std::nullopt;
-        return PointerPosition{static_cast<float>(s.ox + radius), static_cast<float>(s.oy - radius)};
+        return PointerPosition{static_cast<float>(s.ox + radius),
+                               static_cast<float>(s.oy - radius)};
     }
     // A step lands a hair above a whole degree; the next counts from the whole degree, so that
     // the hairs do not add up.
@@ -137,8 +139,9 @@ void placeFocusRing(Form1& f)
     const bool shown = f.keyFocus && figureMode(f.state);
     if (shown) {
         PointerPosition centre = placeOf(f.state, f.keyTarget);
+        const ShapeOverlay& handle = f.Shape3;
         if (f.keyTarget == drag::handle)
-            centre = {f.Shape3.left() + f.Shape3.width() / 2, f.Shape3.top() + f.Shape3.height() / 2};
+            centre = {handle.left() + handle.width() / 2, handle.top() + handle.height() / 2};
         const float left = centre.x - ring.width() / 2, top = centre.y - ring.height() / 2;
         if (ring.left() != left || ring.top() != top)
             ring.setCorner(left, top);

@@ -89,8 +89,9 @@ TEST_F(KeyStepsTest, EveryKeyPicksOrStepsAsItSays)
         {CanvasKey::Down, false, P, 110, 109, "100", "50"},
     };
     for (const KeyCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "key " << static_cast<int>(c.key) << (c.shift ? "+shift" : "")
-                                        << " on " << c.picked << " from " << c.before);
+        SCOPED_TRACE(testing::Message() << "key " << static_cast<int>(c.key)
+                                        << (c.shift ? "+shift" : "") << " on " << c.picked
+                                        << " from " << c.before);
         EXPECT_NEAR(valueOf(s, c.picked), c.before, 1e-4);
         EXPECT_TRUE(key(c.key, c.shift));
         EXPECT_EQ(f.keyTarget, c.picked);
@@ -235,7 +236,8 @@ TEST_F(KeyStepsTest, TheRadiusStaysWithinItsLimits)
         EXPECT_EQ(f.Check6.ticked(), c.to == c.from);
         if (f.Check6.ticked())
             f.Check6.click();
-        expectRingOn(f.Shape3.left() + f.Shape3.width() / 2, f.Shape3.top() + f.Shape3.height() / 2);
+        const ShapeOverlay& handle = f.Shape3;
+        expectRingOn(handle.left() + handle.width() / 2, handle.top() + handle.height() / 2);
     }
 }
 
