@@ -48,7 +48,7 @@ std::optional<CanvasKey> canvasKey(int key)
 }
 
 // A printer's recording or an export's generator paints no focus.
-bool onScreen(const QPainter& painter)
+bool paintsForScreen(const QPainter& painter)
 {
     return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
 }
@@ -302,7 +302,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     rescale(factor_, devicePixelRatioF());
     QPainter painter(this);
     const QRect inside = contentsRect();
-    const bool forScreen = onScreen(painter);
+    const bool forScreen = paintsForScreen(painter);
     if (!inside.contains(event->rect())) {
         drawFrame(&painter);
         if (forScreen && hasFocus())
