@@ -59,4 +59,13 @@ std::string figureDescription(const Form1& f)
     return text;
 }
 
-void describeFigure(Form1& f) { f.gamen.setAccessibleDescription(figureDescription(f)); }
+void describeFigure(Form1& f)
+{
+    f.gamen.setAccessibleDescription(figureDescription(f));
+    // A readout is heard with its degree sign while shown; hidden, it gives only its kind.
+    for (int i = 0; i < f.Label5.count(); ++i) {
+        Label& readout = f.Label5(i);
+        readout.setAccessibleName(readout.visible() ? readout.caption() + "°"
+                                                    : f.Check2(i).caption());
+    }
+}

@@ -9,5 +9,7 @@ struct Form1;
 // "半径 250、点Ｐ 110°、点Ａ 220°、点Ｂ 320°、中心角 100°". A readout still hidden is not told.
 // While the canvas has the focus it ends with what the arrow keys move ("矢印キー: 点Ａ").
 std::string figureDescription(const Form1& f);
-// Gives the canvas that description; run after every change of what it tells.
+// Gives the canvas that description, and names each readout for screen readers: its value
+// with the degree sign while it is shown, the caption of its box while it is hidden. Run after
+// every change of what they tell.
 void describeFigure(Form1& f);

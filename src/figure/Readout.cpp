@@ -25,15 +25,10 @@ bool sameWholeDegree(const FigureState& s)
     return std::floor(s.angA) == std::floor(s.angB) && s.angA != s.angB;
 }
 
-// A screen reader hears each readout with its degree sign, and the canvas tells those shown.
 void writeReadouts(Form1& f, int central)
 {
-    const std::string centralText = std::to_string(central);
-    const std::string inscribed = inscribedText(central);
-    f.Label5(0).setCaption(centralText);
-    f.Label5(0).setAccessibleName(centralText + "°");
-    f.Label5(1).setCaption(inscribed);
-    f.Label5(1).setAccessibleName(inscribed + "°");
+    f.Label5(0).setCaption(std::to_string(central));
+    f.Label5(1).setCaption(inscribedText(central));
     describeFigure(f);
 }
 

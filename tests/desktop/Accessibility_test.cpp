@@ -250,15 +250,27 @@ TEST_F(AccessibilityTest, CheckBoxesToggledByAScreenReaderRunTheirHandlers)
     EXPECT_FALSE(f.Check7.enabled());
 }
 
-TEST_F(AccessibilityTest, ReadoutsAreAnnouncedWithTheDegreeSign)
+// Shown, a readout is heard with its degree sign; hidden, it tells only what it would show.
+TEST_F(AccessibilityTest, ReadoutsAreAnnouncedWithTheDegreeSignWhileShown)
 {
-    EXPECT_EQ(accessible(f.Label5(0).widget(), QAccessible::Name), "100°");
-    EXPECT_EQ(accessible(f.Label5(1).widget(), QAccessible::Name), "50°");
+    QWidget& central = f.Label5(0).widget();
+    QWidget& inscribed = f.Label5(1).widget();
+    EXPECT_EQ(accessible(central, QAccessible::Name), "中心角");
+    EXPECT_EQ(accessible(inscribed, QAccessible::Name), "円周角");
+
+    for (CheckBox* box : {&f.Check8, &f.Check2(0), &f.Check6, &f.Check7, &f.Check2(1)})
+        box->click();
+    EXPECT_EQ(accessible(central, QAccessible::Name), "100°");
+    EXPECT_EQ(accessible(inscribed, QAccessible::Name), "50°");
 
     drag(616, 486, 603.31f, 500.23f);  // B to 315.5 degrees
     EXPECT_EQ(f.Label5(0).caption(), "95");
-    EXPECT_EQ(accessible(f.Label5(0).widget(), QAccessible::Name), "95°");
-    EXPECT_EQ(accessible(f.Label5(1).widget(), QAccessible::Name), "47.5°");
+    EXPECT_EQ(accessible(central, QAccessible::Name), "95°");
+    EXPECT_EQ(accessible(inscribed, QAccessible::Name), "47.5°");
+
+    f.Check2(1).click();
+    EXPECT_EQ(accessible(inscribed, QAccessible::Name), "円周角");
+    EXPECT_EQ(accessible(central, QAccessible::Name), "95°");
 }
 
 // The window is a frame named by its caption; a degree sign is no object of its own, the readout
@@ -280,8 +292,8 @@ TEST_F(AccessibilityTest, WindowIsAFrameOfItsControlsWithoutTheDegreeSigns)
         names.push_back(child->text(QAccessible::Name).toStdString());
     }
     EXPECT_EQ(std::count(names.begin(), names.end(), "°"), 0);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "100°"), 1);
-    EXPECT_EQ(std::count(names.begin(), names.end(), "50°"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "中心角"), 2);  // the box, the readout
+    EXPECT_EQ(std::count(names.begin(), names.end(), "円周角"), 3);  // the title as well
     EXPECT_EQ(std::count(names.begin(), names.end(), "円と点Ａ、Ｂ、Ｐの図"), 1);
     EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(&f.Label6(0).widget())),
               -1);

@@ -107,6 +107,14 @@ def main():
         listener.register("object:property-change:accessible-description")
         listener.register("object:property-change:accessible-name")
 
+        # Hidden, the readouts are the window's only hidden labels, and tell no value.
+        readouts = [node for r, _, node in found if r == "label"
+                    and not node.get_state_set().contains(Atspi.StateType.SHOWING)]
+        hidden = sorted(node.get_name() for node in readouts)
+        print(f"Readouts by name while hidden: {hidden}")
+        if hidden != sorted(["中心角", "円周角"]):
+            fail("the hidden readouts are not named by their kinds alone")
+
         before = canvas.get_description()
         descriptions = [before]
         print(f"Description at start: {before!r}")
@@ -122,9 +130,9 @@ def main():
             if told not in after:
                 fail(f"the description does not tell {told!r}")
 
-        readouts = sorted(n for r, n, _ in found if n in ("100°", "50°"))
-        print(f"Readouts by name: {readouts}")
-        if readouts != ["100°", "50°"]:
+        shown = sorted(node.get_name() for node in readouts)
+        print(f"Readouts by name once shown: {shown}")
+        if shown != ["100°", "50°"]:
             fail("the readouts are not named with their degree signs")
 
         # The canvas takes the focus as a screen reader's user gives it, in the window that has
@@ -160,9 +168,10 @@ def main():
                    if kind == "accessible-description" and source == CANVAS)
         if told != changes:
             fail(f"the canvas announced {told} descriptions for {changes} changes")
+        # Shown with their values, stepped on, the inscribed one hidden again by the cascade.
         names = [source for kind, source in heard if kind == "accessible-name"]
-        if sorted(names) != ["101°", "50.5°"]:
-            fail(f"the readouts did not announce their new names once each: {names}")
+        if names != ["100°", "50°", "101°", "50.5°", "円周角"]:
+            fail(f"the readouts did not announce each new name once: {names}")
         listener.deregister("object:property-change:accessible-description")
         listener.deregister("object:property-change:accessible-name")
     finally:
