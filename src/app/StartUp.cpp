@@ -38,11 +38,22 @@ void Command1_Click(Form1& f) { ResetFigure(f); }
 
 void wireHandlers(Form1& f)
 {
-    f.Command1.onClick([&f] { Command1_Click(f); });
+    // A screen reader can press a button while the canvas keeps the focus: the keys follow a
+    // reset and a change of mode.
+    f.Command1.onClick([&f] {
+        Command1_Click(f);
+        followTheMode(f);
+    });
     f.Command2.onClick([] { Application::end(); });
-    f.Command3.onClick([&f] { Command3_Click(f); });
+    f.Command3.onClick([&f] {
+        Command3_Click(f);
+        followTheMode(f);
+    });
     f.Command4.onClick([&f] { Command4_Click(f); });
-    f.Command5.onClick([&f] { Command5_Click(f); });
+    f.Command5.onClick([&f] {
+        Command5_Click(f);
+        followTheMode(f);
+    });
     f.Command6.onClick([&f] { Command6_Click(f); });
     f.Command7.onClick([&f](int i) { Command7_Click(f, i); });
     f.Check1.onClick([&f](int i) { Check1_Click(f, i); });
@@ -62,7 +73,11 @@ void wireHandlers(Form1& f)
         gamen_MouseMove(f, button, x, y);
         placeFocusRing(f);
     });
-    f.gamen.onPointerUp([&f](int button, float x, float y) { gamen_MouseUp(f, button, x, y); });
+    // The fifth straight line ends the straight-line mode.
+    f.gamen.onPointerUp([&f](int button, float x, float y) {
+        gamen_MouseUp(f, button, x, y);
+        followTheMode(f);
+    });
     f.gamen.onKey([&f](CanvasKey key, bool shift) { return gamen_KeyDown(f, key, shift); });
     f.gamen.onFocus([&f](CanvasFocus change) { gamen_Focus(f, change); });
     wireShortcuts(f);

@@ -129,8 +129,7 @@ void gamen_Focus(Form1& f, CanvasFocus change)
     f.keyFocus = change != CanvasFocus::Lost;
     if (change == CanvasFocus::Taken)
         f.keyTarget = drag::pointP;
-    placeFocusRing(f);
-    describeFigure(f);
+    followTheMode(f);
 }
 
 void placeFocusRing(Form1& f)
@@ -147,4 +146,10 @@ void placeFocusRing(Form1& f)
             ring.setCorner(left, top);
     }
     ring.setVisible(shown);
+}
+
+void followTheMode(Form1& f)
+{
+    placeFocusRing(f);
+    describeFigure(f);
 }

@@ -25,3 +25,6 @@ std::optional<PointerPosition> keyStepPlace(const FigureState& s, std::int16_t t
 void gamen_Focus(Form1& f, CanvasFocus change);
 // Keeps the ring on the pick, wherever a pointer or a layout has moved it.
 void placeFocusRing(Form1& f);
+// After a change of mode or a reset, which the keys follow: the ring shown or hidden with them,
+// and what the canvas tells of them.
+void followTheMode(Form1& f);

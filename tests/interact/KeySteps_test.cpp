@@ -10,6 +10,7 @@
 #include "interact/KeySteps.h"
 #include "interact/PointerHandlers.h"
 #include "interact/PointerRules.h"
+#include "platform/CanvasWidget.h"
 #include "support/Fixture.h"
 
 using namespace figure_rules;
@@ -262,6 +263,36 @@ TEST_F(KeyStepsTest, KeysDoNothingInTheMemoAndLineModes)
         mode->click();
         ASSERT_TRUE(figureMode(s));
     }
+}
+
+// A button pressed while the canvas keeps the focus, as a screen reader can: the ring and the
+// word on the keys go with the figure mode and come back with it, and follow a reset.
+TEST_F(KeyStepsTest, TheRingFollowsTheModeAndAReset)
+{
+    const auto toldKeys = [&] {
+        return figureDescription(f).find("矢印キー") != std::string::npos;
+    };
+    f.Command3.click();
+    EXPECT_FALSE(f.FocusRing.visible());
+    EXPECT_FALSE(toldKeys());
+    f.Command3.click();
+    EXPECT_TRUE(f.FocusRing.visible());
+    EXPECT_TRUE(toldKeys());
+    f.Command5.click();
+    EXPECT_FALSE(f.FocusRing.visible());
+    CanvasWidget& canvas = f.gamen.widget();  // through the handlers as wired
+    for (int line = 0; line < 5; ++line) {
+        const float y = 100 + 50 * static_cast<float>(line);
+        canvas.pressed(1, 100, y);
+        canvas.moved(1, 300, y);
+        canvas.released(1, 300, y);
+    }
+    ASSERT_TRUE(figureMode(s));  // the fifth line ended the straight-line mode
+    EXPECT_TRUE(f.FocusRing.visible());
+
+    key(CanvasKey::Right, true);
+    f.Command1.click();
+    expectRingOn(static_cast<float>(s.px), static_cast<float>(s.py));
 }
 
 // As with a drag, a step clears the canvas and the memo on it, unless "nonClear" keeps them.
