@@ -159,6 +159,8 @@ def main():
         if "点Ｐ" in descriptions[-1] or "円周角" in descriptions[-1]:
             fail("the description still tells P or the inscribed angle")
 
+        # The last events may still be on their way.
+        pump(1.0)
         print("Events heard:")
         for kind, source in heard:
             print(f"  {kind} of {source!r}")
