@@ -7,12 +7,50 @@
 #include <QTest>
 #include <cmath>
 
+#include <QTemporaryDir>
+
 #include "desktop/ShownWindow.h"
 #include "platform/CanvasWidget.h"
+#include "platform/Printer.h"
+#include "print/PageImage.h"
+#include "print/PdfFile.h"
+#include "print/PrintFixture.h"
+#include "print/PrintWithName.h"
 
 namespace {
 
 constexpr QRgb kRing = 0xFFFF8000;
+
+// Orange as a page rasterised with smoothing shows it: the ring's colour, give or take.
+int countOrange(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.red() > 200 && c.green() > 90 && c.green() < 170 && c.blue() < 80 ? 1 : 0;
+        }
+    return n;
+}
+
+// How far apart two colours are: the sum of their channels' differences.
+int distance(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
+// Pages go to a PDF file, as on a machine without a default printer.
+struct PdfOnly final : PagePrinter {
+    PrintSystem system{"enshukaku-test"};
+    PrintOutcome printOnDefaultPrinter(const WindowPage&) override
+    {
+        return PrintOutcome::NoPrinter;
+    }
+    FileOutcome saveAsPdf(const WindowPage& page, const std::string& path) override
+    {
+        return system.saveAsPdf(page, path);
+    }
+};
 
 int countRing(const QImage& image)
 {
@@ -143,6 +181,33 @@ TEST_F(CanvasKeysTest, TheRingIsNeverPrintedCopiedOrDrawnIntoTheImage)
         EXPECT_EQ(countRing(figure), 0) << forExport;
     }
     EXPECT_EQ(countRing(canvas().image()), 0);
+}
+
+// 印刷 while the canvas has the focus: the page, as the print system makes it, shows neither the
+// ring nor the frame.
+TEST_F(CanvasKeysTest, ThePrintedPageShowsNoFocus)
+{
+    tabToTheCanvas();
+    const QRect ring = QRectF(f.FocusRing.left(), f.FocusRing.top(), f.FocusRing.width(),
+                              f.FocusRing.height())
+                           .toAlignedRect()
+                           .translated(canvas().mapTo(&windowWidget(),
+                                                      canvas().contentsRect().topLeft()));
+    const QRect frame(canvas().mapTo(&windowWidget(), QPoint(0, 0)), canvas().size());
+    const QImage screen = windowWidget().grab().toImage();
+    ASSERT_GT(countOrange(screen, ring), 20);
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    dialogs.answer = "花子";
+    dialogs.savePath = dir.filePath("page.pdf").toStdString();
+    PdfOnly printer;
+    Command6_Click(f, dialogs, printer);
+    ASSERT_TRUE(dialogs.told.empty());
+    const PageImage page(PdfFile(dialogs.savePath).image(150), f);
+    EXPECT_EQ(countOrange(page.image(), page.onPage(ring)), 0);
+    const QRgb highlight = canvas().palette().color(QPalette::Highlight).rgb();
+    EXPECT_GT(distance(page.windowAtScreenSize().pixel(frame.topLeft()), highlight), 60);
 }
 
 }  // namespace
