@@ -98,7 +98,7 @@ public:
     void onKey(KeyHandler handler);
     void onFocus(FocusHandler handler);
     // The overlay is painted on the screen only: never printed, copied or exported, and never
-    // laid into the image (a focus mark).
+    // held as pixels (a focus mark).
     void showOnScreenOnly(const Overlay& overlay);
 
     CanvasWidget& widget();

@@ -68,7 +68,7 @@ public:
     PointerHandler pressed, moved, released;
     KeyHandler keyPressed;
     FocusHandler focusChanged;
-    // Painted for the screen only, never printed, copied or laid into the image.
+    // Painted for the screen only: never printed, copied or held as pixels.
     void showOnScreenOnly(const Overlay* overlay) { screenOnly_.insert(overlay); }
 
     void overlayMoved(const Footprint& before, const Footprint& after) override;
