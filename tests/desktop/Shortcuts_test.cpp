@@ -204,7 +204,8 @@ TEST_F(WindowKeys, CtrlSOpensTheSaveDialog)
 TEST_F(WindowKeys, CtrlQEndsTheProgramsEventLoopWithStatusZero)
 {
     QTimer::singleShot(0, [&] { typeKey(focused(), Qt::Key_Q, Qt::ControlModifier); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    // The safeguard goes with the window: left running, it would end a later test's dialog.
+    QTimer::singleShot(5000, &windowWidget(), [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
