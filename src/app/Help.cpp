@@ -52,8 +52,17 @@ std::string shortcuts()
     std::string text = "キーボード\n";
     for (const KeyAction& action : keyActions())
         text += "・" + keysOf(action.shortcut) + "：" + action.does + "\n";
-    return text + "どのボタンやチェックボックスを選んでいても使えます。\n\n";
+    return text + "・F11：全画面表示にする、または元に戻す（Esc でも戻ります）\n"
+        + "どのボタンやチェックボックスを選んでいても使えます。\n\n";
 }
+
+const char* const kCanvasKeys =
+    "キーボードで図を動かす\n"
+    "・Tab キーで図（キャンバス）を選ぶと、枠の色が変わり、点Ｐにだいだい色の輪がつきます。\n"
+    "・p、a、b で点Ｐ、Ａ、Ｂを、r で円の大きさのハンドルを選びます。\n"
+    "・→ か ↑ で選んだ点を反時計回りに1度、← か ↓ で時計回りに1度動かします。Shift を"
+    "押しながらだと10度です。ハンドルでは円の半径が1ピクセル（Shift で10ピクセル）変わります。\n"
+    "・メモや直線を使っているあいだは、これらのキーは図を動かしません。\n\n";
 
 std::string aboutTheProgram()
 {
@@ -67,7 +76,8 @@ std::string aboutTheProgram()
 
 std::string helpText()
 {
-    return kShows + std::string(kDrags) + kBoxes + kButtons + shortcuts() + aboutTheProgram();
+    return kShows + std::string(kDrags) + kBoxes + kButtons + shortcuts() + kCanvasKeys
+        + aboutTheProgram();
 }
 
 void showHelp(Form1& f)
