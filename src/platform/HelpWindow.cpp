@@ -21,15 +21,15 @@ QWidget* openWindowTitled(QWidget& owner, const QString& title)
     return nullptr;
 }
 
-QWidget* makeTextWindow(QWidget& owner, const TextWindowSpec& spec)
+QWidget* makeTextWindow(QWidget& owner, const TextWindowContent& content)
 {
     auto* window = new QWidget(&owner, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QString::fromStdString(spec.title));
-    window->resize(spec.width, spec.height);
-    auto* text = new QPlainTextEdit(QString::fromStdString(spec.text), window);
+    window->setWindowTitle(QString::fromStdString(content.title));
+    window->resize(content.width, content.height);
+    auto* text = new QPlainTextEdit(QString::fromStdString(content.text), window);
     text->setReadOnly(true);
-    text->setFont(qtFont(spec.font));
+    text->setFont(qtFont(content.font));
     text->setAccessibleName(window->windowTitle());
     window->setFocusProxy(text);  // the keys scroll the text, and a screen reader reads it
     auto* layout = new QVBoxLayout(window);
@@ -41,12 +41,12 @@ QWidget* makeTextWindow(QWidget& owner, const TextWindowSpec& spec)
 
 }  // namespace
 
-void showTextWindow(Window& owner, const TextWindowSpec& spec)
+void showTextWindow(Window& owner, const TextWindowContent& content)
 {
     QWidget& parent = owner.widget();
-    QWidget* window = openWindowTitled(parent, QString::fromStdString(spec.title));
+    QWidget* window = openWindowTitled(parent, QString::fromStdString(content.title));
     if (!window)
-        window = makeTextWindow(parent, spec);
+        window = makeTextWindow(parent, content);
     window->show();
     window->raise();
     window->activateWindow();

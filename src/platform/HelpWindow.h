@@ -7,7 +7,7 @@
 class Window;
 
 // What a window of reading matter shows: plain text, with its title, font and size in pixels.
-struct TextWindowSpec {
+struct TextWindowContent {
     std::string title;
     std::string text;
     FontSpec font;
@@ -17,4 +17,4 @@ struct TextWindowSpec {
 
 // Opens a window of text beside `owner`: not modal, closed with Esc or its close button. While
 // one with the same title is open, it is brought to the front instead.
-void showTextWindow(Window& owner, const TextWindowSpec& spec);
+void showTextWindow(Window& owner, const TextWindowContent& content);
