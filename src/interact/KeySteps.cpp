@@ -17,24 +17,6 @@ constexpr double kTurn = 1, kShiftTurn = 10;   // degrees
 constexpr double kHair = 1e-3;                   // degrees
 constexpr float kGrowth = 1, kShiftGrowth = 10;  // pixels
 
-// Where a press grabs the target: on the point, or on the handle's corner.
-PointerPosition placeOf(const FigureState& s, std::int16_t target)
-{
-    const auto at = [](double x, double y) {
-        return PointerPosition{static_cast<float>(x), static_cast<float>(y)};
-    };
-    switch (target) {
-    case drag::pointA:
-        return at(s.ax, s.ay);
-    case drag::pointB:
-        return at(s.bx, s.by);
-    case drag::handle:
-        return {s.handleX, s.handleY};
-    default:
-        return at(s.px, s.py);
-    }
-}
-
 double angleOf(const FigureState& s, std::int16_t target)
 {
     return target == drag::pointA ? s.angA : target == drag::pointB ? s.angB : s.angP;
@@ -55,7 +37,7 @@ void keyStep(Form1& f, int direction, bool shift)
     const std::optional<PointerPosition> to = keyStepPlace(s, f.keyTarget, direction, shift);
     if (!to)
         return;
-    const PointerPosition from = placeOf(s, f.keyTarget);
+    const PointerPosition from = grabPlace(s, f.keyTarget);
     constexpr int leftButton = 1;
     gamen_MouseDown(f, leftButton, from.x, from.y);
     // Where another point's grab box covers the pick, the press grabs that one; the key means
@@ -137,7 +119,7 @@ void placeFocusRing(Form1& f)
     ShapeOverlay& ring = f.FocusRing;
     const bool shown = f.keyFocus && figureMode(f.state);
     if (shown) {
-        PointerPosition centre = placeOf(f.state, f.keyTarget);
+        PointerPosition centre = grabPlace(f.state, f.keyTarget);
         const ShapeOverlay& handle = f.Shape3;
         if (f.keyTarget == drag::handle)
             centre = {handle.left() + handle.width() / 2, handle.top() + handle.height() / 2};
@@ -152,4 +134,21 @@ void followTheMode(Form1& f)
 {
     placeFocusRing(f);
     describeFigure(f);
+}
+
+PointerPosition grabPlace(const FigureState& s, std::int16_t target)
+{
+    const auto at = [](double x, double y) {
+        return PointerPosition{static_cast<float>(x), static_cast<float>(y)};
+    };
+    switch (target) {
+    case drag::pointA:
+        return at(s.ax, s.ay);
+    case drag::pointB:
+        return at(s.bx, s.by);
+    case drag::handle:
+        return {s.handleX, s.handleY};
+    default:
+        return at(s.px, s.py);
+    }
 }

@@ -21,6 +21,8 @@ bool gamen_KeyDown(Form1& f, CanvasKey key, bool shift);
 // (ten); nothing where the radius is at its limit.
 std::optional<PointerPosition> keyStepPlace(const FigureState& s, std::int16_t target,
                                             int direction, bool shift);
+// Where a press grabs the target: on the point, or on the handle's corner.
+PointerPosition grabPlace(const FigureState& s, std::int16_t target);
 // Taking the focus picks P; an orange ring shows the pick while the canvas keeps the focus.
 void gamen_Focus(Form1& f, CanvasFocus change);
 // Keeps the ring on the pick, wherever a pointer or a layout has moved it.

@@ -106,24 +106,6 @@ TEST_F(KeyStepsTest, EveryKeyPicksOrStepsAsItSays)
     }
 }
 
-// Where a press grabs the target: on the point, or on the handle's corner.
-PointerPosition grabPlace(const FigureState& s, std::int16_t target)
-{
-    const auto at = [](double x, double y) {
-        return PointerPosition{static_cast<float>(x), static_cast<float>(y)};
-    };
-    switch (target) {
-    case drag::pointA:
-        return at(s.ax, s.ay);
-    case drag::pointB:
-        return at(s.bx, s.by);
-    case drag::handle:
-        return {s.handleX, s.handleY};
-    default:
-        return at(s.px, s.py);
-    }
-}
-
 bool sameImage(const Canvas& a, const Canvas& b)
 {
     for (int y = 0; y < a.height(); ++y)
