@@ -5,6 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasWidget.h"
+#include "support/SolidFill.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ protected:
                                              qRound((150 + 2 * border) * factor)));
     }
 
-    void fillFrom(int x, int y, int boundary, int colour)
-    {
-        canvas.setFillSolid(true);
-        canvas.setFillColour(colour);
-        canvas.floodFill(x, y, boundary);
-        canvas.setFillSolid(false);
-    }
-
     Canvas canvas{200, 150, kWhite};
 };
 
@@ -39,7 +32,7 @@ TEST_F(CanvasRecordTest, AChangeOfScaleDrawsTheMarksAnew)
 {
     canvas.setDrawWidth(1);
     canvas.circle(100, 75, 40, palette::blue);
-    fillFrom(100, 75, palette::blue, palette::red);
+    fillFrom(canvas, 100, 75, palette::blue, palette::red);
     canvas.circle(100, 75, 40, palette::white);
     canvas.setDrawWidth(3);
     canvas.line(10, 140, 190, 120, palette::green);

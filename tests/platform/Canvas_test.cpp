@@ -11,6 +11,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasWidget.h"
+#include "support/SolidFill.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ protected:
         return picture;
     }
 
-    void fillFrom(int x, int y, int boundary, int colour)
-    {
-        canvas.setFillSolid(true);
-        canvas.setFillColour(colour);
-        canvas.floodFill(x, y, boundary);
-        canvas.setFillSolid(false);
-    }
-
     Canvas canvas{200, 150, kWhite};
 };
 
@@ -64,7 +57,8 @@ TEST_P(BoundariesRedrawnInWhite, LeaveOnlyTheFilledInside)
     canvas.setDrawWidth(1);
     canvas.circle(x, y, r, 8);
     canvas.line(x - r - 5, y, x + r + 5, y, 8);
-    fillFrom(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y - r / 2)), 8, 12);
+    fillFrom(canvas, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y - r / 2)),
+             8, 12);
     canvas.circle(x, y, r, 15);
     canvas.line(x - r - 5, y, x + r + 5, y, 15);
 
@@ -96,7 +90,7 @@ TEST_F(CanvasTest, ClearMakesTheImageWhite)
     canvas.setDrawWidth(6);
     canvas.line(10, 10, 190, 140, 0);
     canvas.circle(100, 75, 40, 9);
-    fillFrom(100, 75, 9, 10);
+    fillFrom(canvas, 100, 75, 9, 10);
     ASSERT_GT(count(kGreen), 0);
     canvas.clear();
     EXPECT_EQ(count(kWhite), all());
@@ -117,7 +111,7 @@ TEST_F(CanvasTest, ClearAndFillNeitherSeeNorChangeTheOverlays)
     ASSERT_EQ(count(kWhite), all());
 
     canvas.circle(100, 75, 40, 0);
-    fillFrom(100, 60, 0, 12);
+    fillFrom(canvas, 100, 60, 0, 12);
     // The fill crossed the overlay's line into the lower half of the disc.
     EXPECT_EQ(canvas.pixel(100, 90), kRed);
     EXPECT_EQ(canvas.pixel(100, 75), kRed);
