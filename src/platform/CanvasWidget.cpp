@@ -113,7 +113,7 @@ void CanvasWidget::invalidate(const QRect& imageArea)
     const QRect area = imageArea & image_.rect();
     if (area.isEmpty())
         return;
-    dirty_.add(area);
+    dirty_.add(widgetArea(area, ratio_, contentsRect().topLeft()));
     repaintSoon();
 }
 
@@ -131,7 +131,7 @@ void CanvasWidget::customEvent(QEvent* event)
         return;
     if (beforeRepaint)
         beforeRepaint();
-    dirty_.flush(ratio_, contentsRect().topLeft(), [this](const QRect& area) { update(area); });
+    update(dirty_.take());
     dirtyPosted_ = false;
 }
 
