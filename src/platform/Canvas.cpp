@@ -10,6 +10,7 @@
 #include "platform/CanvasMarks.h"
 #include "platform/CanvasWidget.h"
 #include "platform/Pixels.h"
+#include "platform/repaint/BandedRects.h"
 #include "platform/repaint/BatchOutline.h"
 #include "platform/repaint/RectSet.h"
 #include "platform/repaint/RememberedPicture.h"
@@ -17,7 +18,8 @@
 namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
-constexpr int kInkRects = 8;
+constexpr int kInkBandRows = 16;
+constexpr int kInkPerBand = 4;
 // Beyond this many marks since the last clear, a change of resolution resamples the image
 // once instead of drawing the marks anew: a long session without a clear still rescales fast.
 constexpr std::size_t kMostRecorded = 200000;
@@ -69,33 +71,39 @@ struct Canvas::Impl {
             painter.end();
         }
         BatchOutline outline{drawn.kind == CanvasMark::Kind::Circle,
-                        {drawn.x1, drawn.y1, drawn.x2, drawn.y2}, drawWidth};
-        outline.area = deviceAreaOf(drawn);
-        if (outline.area.isEmpty())
+                             {drawn.x1, drawn.y1, drawn.x2, drawn.y2}, drawWidth, {}, {}};
+        piecesOf(drawn, outline.pieces);
+        if (outline.pieces.empty())
             return;
         const bool erasing = (kOpaque | paletteColour(drawn.colour)) == background;
         if (batches == 0) {
-            if (!erasing)
-                ink.add(outline.area);
-            mark(outline.area);
+            for (const QRect& piece : outline.pieces) {
+                if (!erasing)
+                    ink.add(piece);
+                mark(piece);
+            }
         } else if (erasing) {
             erase(outline);
         } else {
-            outline.unseen = !inkAtStart.intersects(outline.area) && !picture.covers(outline.area);
-            if (!outline.unseen)
-                mark(outline.area);
-            outlines.push_back(outline);
+            for (const QRect& piece : outline.pieces) {
+                if (inkAtStart.intersects(piece) || picture.covers(piece))
+                    mark(piece);
+                else
+                    outline.unseen.push_back(piece);
+            }
+            outlines.push_back(std::move(outline));
         }
     }
 
-    QRect deviceAreaOf(const CanvasMark& drawn)
+    void piecesOf(const CanvasMark& drawn, std::vector<QRect>& pieces)
     {
-        if (painter.active())
-            return painter.reach(drawn);
+        if (painter.active()) {
+            pieces = painter.reachInPieces(drawn);
+            return;
+        }
         painter.begin(widget.image(), scale());
-        const QRect area = painter.reach(drawn);
+        pieces = painter.reachInPieces(drawn);
         painter.end();
-        return area;
     }
 
     void floodFill(int x, int y, int boundary)
@@ -125,12 +133,11 @@ struct Canvas::Impl {
         const auto drawn = std::find_if(outlines.rbegin(), outlines.rend(),
                                         [&](const BatchOutline& o) { return o.sameAs(retrace); });
         if (drawn != outlines.rend()) {
-            const bool unseen = drawn->unseen;
             outlines.erase(std::next(drawn).base());
-            if (unseen)
-                return;
+            return;
         }
-        mark(retrace.area);
+        for (const QRect& piece : retrace.pieces)
+            mark(piece);
     }
 
     void beginBatch()
@@ -147,9 +154,10 @@ struct Canvas::Impl {
             return;
         painter.end();
         for (const BatchOutline& o : outlines) {
-            ink.add(o.area);
-            if (o.unseen)
-                mark(o.area);
+            for (const QRect& piece : o.pieces)
+                ink.add(piece);
+            for (const QRect& piece : o.unseen)
+                mark(piece);
         }
         outlines.clear();
     }
@@ -167,13 +175,15 @@ struct Canvas::Impl {
     {
         marks.clear();
         recordLost = false;
-        for (const BatchOutline& o : outlines)
-            fillRect(o.area);
+        for (const BatchOutline& o : outlines) {
+            for (const QRect& piece : o.pieces)
+                fillRect(piece);
+        }
         outlines.clear();
-        for (const QRect& r : ink) {
+        ink.forEach([&](const QRect& r) {
             fillRect(r);
             mark(r);
-        }
+        });
         ink.clear();
         if (picture.laid) {
             // Most clears are followed by the same picture again: until the handler has
@@ -229,8 +239,10 @@ struct Canvas::Impl {
     void keep()
     {
         QRect area = ink.bounds();
-        for (const BatchOutline& o : outlines)
-            area |= o.area;
+        for (const BatchOutline& o : outlines) {
+            for (const QRect& piece : o.pieces)
+                area |= piece;
+        }
         picture.pixels.capture(widget.image(), area, background);
         picture.marks.assign(marks.begin() + std::ptrdiff_t(std::min(pictureStart, marks.size())),
                              marks.end());
@@ -308,9 +320,9 @@ struct Canvas::Impl {
     std::size_t pictureStart = 0;
     // Everything outside these rectangles, the outlines and the picture has the background
     // colour, so that a clear only needs to paint them.
-    RectSet<kInkRects> ink;
+    BandedRects<kInkBandRows, kInkPerBand> ink;
     int batches = 0;
-    RectSet<kInkRects> inkAtStart;
+    BandedRects<kInkBandRows, kInkPerBand> inkAtStart;
     std::vector<BatchOutline> outlines;
     RememberedPicture picture;
     std::vector<double> scratchKey;

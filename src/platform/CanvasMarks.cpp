@@ -5,10 +5,16 @@
 #include <cmath>
 
 #include "platform/Colour.h"
+#include "platform/Pixels.h"
+#include "platform/repaint/Footprint.h"
 
 namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
+// The length of the pieces in which a line or circle is marked, in canvas pixels.
+constexpr qreal kPiece = 16;
+// A circle far larger than the canvas is marked in longer pieces.
+constexpr int kMostPieces = 512;
 
 QRgb opaque(int colour) { return kOpaque | paletteColour(colour); }
 
@@ -32,34 +38,24 @@ QPoint devicePixel(int x, int y, qreal scale)
 void MarkPainter::begin(QImage& image, qreal scale)
 {
     if (scale != scale_)
-        penWidths_.fill(0);
+        penWidth_ = 0;
     image_ = &image;
     scale_ = scale;
-    painter_.begin(&image);
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setBrush(Qt::NoBrush);
-    if (scale != 1)
-        painter_.setTransform(QTransform::fromScale(scale, scale));
 }
 
-void MarkPainter::end()
-{
-    painter_.end();
-    image_ = nullptr;
-}
+void MarkPainter::end() { image_ = nullptr; }
 
-const QPen& MarkPainter::pen(int colour, int width)
+const QPen& MarkPainter::pen(int width)
 {
-    const unsigned index = static_cast<unsigned>(colour) % pens_.size();
-    if (penWidths_[index] != width) {
+    if (penWidth_ != width) {
         // Below scale one a pen stays a device pixel wide at least: an outline with gaps
         // would let its fill run out.
-        pens_[index] = QPen(QColor::fromRgb(paletteColour(colour)), std::max<qreal>(width, 1 / scale_));
-        pens_[index].setCapStyle(Qt::RoundCap);
-        pens_[index].setJoinStyle(Qt::RoundJoin);
-        penWidths_[index] = width;
+        pen_ = QPen(Qt::white, std::max<qreal>(width, 1 / scale_));
+        pen_.setCapStyle(Qt::RoundCap);
+        pen_.setJoinStyle(Qt::RoundJoin);
+        penWidth_ = width;
     }
-    return pens_[index];
+    return pen_;
 }
 
 QRect MarkPainter::reach(const CanvasMark& mark) const
@@ -74,17 +70,67 @@ QRect MarkPainter::reach(const CanvasMark& mark) const
         & image_->rect();
 }
 
+const std::vector<QRect>& MarkPainter::reachInPieces(const CanvasMark& mark)
+{
+    return outline(mark).pieces;
+}
+
+const OutlinePixels::Outline& MarkPainter::outline(const CanvasMark& mark)
+{
+    return outlines_.of(mark, pen(mark.width), image_->size(), scale_,
+                        [&] { return pieces(mark); });
+}
+
+std::vector<QRect> MarkPainter::pieces(const CanvasMark& mark) const
+{
+    std::vector<QRect> pieces;
+    const qreal margin = mark.width / 2.0 + 1;
+    const auto add = [&](QPointF a, QPointF b, qreal bulge) {
+        const qreal m = margin + bulge;
+        const QRect piece =
+            deviceArea(QRectF(a, b).normalized().adjusted(-m, -m, m, m), scale_) & image_->rect();
+        if (!piece.isEmpty())
+            pieces.push_back(piece);
+    };
+    if (mark.kind == CanvasMark::Kind::Line) {
+        QPointF a(mark.x1, mark.y1), b(mark.x2, mark.y2);
+        const QRectF canvas(0, 0, image_->width() / scale_, image_->height() / scale_);
+        if (!clipTo(canvas.adjusted(-margin, -margin, margin, margin), a, b))
+            return pieces;
+        const QPointF step = b - a;
+        const int count = std::max(
+            1, static_cast<int>(std::ceil(std::max(std::fabs(step.x()), std::fabs(step.y())) / kPiece)));
+        for (int i = 0; i < count; ++i)
+            add(a + step * (qreal(i) / count), a + step * (qreal(i + 1) / count), 0);
+        return pieces;
+    }
+    // Chords round the circle, each widened by how far its arc bulges beyond it.
+    const qreal radius = mark.x2;
+    const int count = static_cast<int>(
+        std::clamp(std::ceil(2 * M_PI * radius / kPiece), 4.0, double(kMostPieces)));
+    const qreal turn = 2 * M_PI / count;
+    const qreal bulge = radius * (1 - std::cos(turn / 2));
+    const QPointF centre(mark.x1, mark.y1);
+    const auto at = [&](int i) {
+        return centre + QPointF(radius * std::cos(i * turn), radius * std::sin(i * turn));
+    };
+    for (int i = 0; i < count; ++i)
+        add(at(i), at(i + 1), bulge);
+    return pieces;
+}
+
 QRect MarkPainter::draw(const CanvasMark& mark)
 {
     switch (mark.kind) {
     case CanvasMark::Kind::Line:
-        painter_.setPen(pen(mark.colour, mark.width));
-        painter_.drawLine(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2));
+    case CanvasMark::Kind::Circle: {
+        const QRgb colour = opaque(mark.colour);
+        for (const OutlinePixels::Run& run : outline(mark).runs) {
+            auto* row = reinterpret_cast<QRgb*>(image_->scanLine(run.y));
+            fillPixels(row + run.left, row + run.right + 1, colour);
+        }
         return reach(mark);
-    case CanvasMark::Kind::Circle:
-        painter_.setPen(pen(mark.colour, mark.width));
-        painter_.drawEllipse(QPointF(mark.x1, mark.y1), qreal(mark.x2), qreal(mark.x2));
-        return reach(mark);
+    }
     case CanvasMark::Kind::Fill:
         return fill(mark);
     }

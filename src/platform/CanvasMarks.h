@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QImage>
-#include <QPainter>
 #include <QPen>
 #include <QRect>
-#include <array>
 #include <span>
 #include <vector>
 
 #include "platform/FloodFill.h"
+#include "platform/OutlinePixels.h"
 
 // One drawing operation of the canvas, in canvas pixels: what it needs to be drawn again at
 // another resolution.
@@ -23,9 +22,9 @@ struct CanvasMark {
 };
 
 // Draws marks into an image that holds the canvas at `scale` device pixels per canvas pixel,
-// without antialiasing: lines and circles through the painter's transformation, fills on the
-// device pixels, seeded at the device pixel under the centre of the canvas pixel. At scale 1
-// the painter has no transformation at all. Each call returns the device pixels it touched.
+// without antialiasing: lines and circles with the pixels the painter gives them through its
+// transformation (none at scale 1), fills on the device pixels, seeded at the device pixel
+// under the centre of the canvas pixel. Each call returns the device pixels it touched.
 class MarkPainter {
 public:
     MarkPainter() = default;
@@ -34,22 +33,26 @@ public:
 
     void begin(QImage& image, qreal scale);
     void end();
-    bool active() const { return painter_.isActive(); }
+    bool active() const { return image_ != nullptr; }
 
     QRect draw(const CanvasMark& mark);
     // The device pixels a line or circle may touch, whether drawn or not.
     QRect reach(const CanvasMark& mark) const;
+    // The same as short pieces along the line or round the circle, which cover much less.
+    const std::vector<QRect>& reachInPieces(const CanvasMark& mark);
 
 private:
-    const QPen& pen(int colour, int width);
+    const QPen& pen(int width);
     QRect fill(const CanvasMark& mark);
+    const OutlinePixels::Outline& outline(const CanvasMark& mark);
+    std::vector<QRect> pieces(const CanvasMark& mark) const;
 
     QImage* image_ = nullptr;
     qreal scale_ = 1;
-    QPainter painter_;
-    std::array<QPen, 16> pens_;
-    std::array<int, 16> penWidths_{};  // 0: not made yet
+    QPen pen_;
+    int penWidth_ = 0;  // 0: not made yet
     FloodFill filler_;
+    OutlinePixels outlines_;
 };
 
 // The device pixels covered by a rectangle in canvas pixels at `scale`, with a pixel's margin.
