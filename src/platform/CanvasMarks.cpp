@@ -41,9 +41,33 @@ void MarkPainter::begin(QImage& image, qreal scale)
         penWidth_ = 0;
     image_ = &image;
     scale_ = scale;
+    outlines_.nextBatch();
 }
 
-void MarkPainter::end() { image_ = nullptr; }
+void MarkPainter::end()
+{
+    if (painter_.isActive())
+        painter_.end();
+    image_ = nullptr;
+}
+
+void MarkPainter::paintThroughPainter(const CanvasMark& mark)
+{
+    if (!painter_.isActive()) {
+        painter_.begin(image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setBrush(Qt::NoBrush);
+        if (scale_ != 1)
+            painter_.setTransform(QTransform::fromScale(scale_, scale_));
+    }
+    QPen coloured = pen(mark.width);
+    coloured.setColor(QColor::fromRgb(paletteColour(mark.colour)));
+    painter_.setPen(coloured);
+    if (mark.kind == CanvasMark::Kind::Circle)
+        painter_.drawEllipse(QPointF(mark.x1, mark.y1), qreal(mark.x2), qreal(mark.x2));
+    else
+        painter_.drawLine(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2));
+}
 
 const QPen& MarkPainter::pen(int width)
 {
@@ -124,9 +148,16 @@ QRect MarkPainter::draw(const CanvasMark& mark)
     switch (mark.kind) {
     case CanvasMark::Kind::Line:
     case CanvasMark::Kind::Circle: {
+        const OutlinePixels::Outline& drawn = outline(mark);
+        if (!drawn.kept) {
+            paintThroughPainter(mark);
+            return reach(mark);
+        }
         const QRgb colour = opaque(mark.colour);
-        for (const OutlinePixels::Run& run : outline(mark).runs) {
-            auto* row = reinterpret_cast<QRgb*>(image_->scanLine(run.y));
+        auto* pixels = reinterpret_cast<QRgb*>(image_->bits());
+        const std::ptrdiff_t stride = image_->bytesPerLine() / 4;
+        for (const OutlinePixels::Run& run : drawn.runs) {
+            QRgb* row = pixels + run.y * stride;
             fillPixels(row + run.left, row + run.right + 1, colour);
         }
         return reach(mark);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QImage>
+#include <QPainter>
 #include <QPen>
 #include <QRect>
 #include <span>
@@ -43,6 +44,8 @@ public:
 
 private:
     const QPen& pen(int width);
+    // Paints a line or circle straight into the image, through the painter.
+    void paintThroughPainter(const CanvasMark& mark);
     QRect fill(const CanvasMark& mark);
     const OutlinePixels::Outline& outline(const CanvasMark& mark);
     std::vector<QRect> pieces(const CanvasMark& mark) const;
@@ -51,6 +54,7 @@ private:
     qreal scale_ = 1;
     QPen pen_;
     int penWidth_ = 0;  // 0: not made yet
+    QPainter painter_;  // on the image, begun when first needed
     FloodFill filler_;
     OutlinePixels outlines_;
 };

@@ -113,7 +113,7 @@ void CanvasWidget::invalidate(const QRect& imageArea)
     const QRect area = imageArea & image_.rect();
     if (area.isEmpty())
         return;
-    dirty_.add(widgetArea(area, ratio_, contentsRect().topLeft()));
+    dirty_.add(area);
     repaintSoon();
 }
 
@@ -131,7 +131,7 @@ void CanvasWidget::customEvent(QEvent* event)
         return;
     if (beforeRepaint)
         beforeRepaint();
-    update(dirty_.take());
+    dirty_.flush(ratio_, contentsRect().topLeft(), [this](const QRect& area) { update(area); });
     dirtyPosted_ = false;
 }
 

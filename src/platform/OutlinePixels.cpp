@@ -62,6 +62,8 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
     for (Entry& e : entries_) {
         if (e.key == key) {
             e.used = clock_;
+            if (!e.outline.kept && e.firstBatch != batch_)
+                paint(mark, pen, size, scale, e.outline);
             return e.outline;
         }
     }
@@ -71,8 +73,10 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
                                  [](const Entry& a, const Entry& b) { return a.used < b.used; });
     e.key = key;
     e.used = clock_;
+    e.firstBatch = batch_;
     e.outline.pieces = pieces();
-    paint(mark, pen, size, scale, e.outline);
+    e.outline.runs.clear();
+    e.outline.kept = false;
     return e.outline;
 }
 
@@ -94,6 +98,7 @@ void OutlinePixels::paint(const CanvasMark& mark, const QPen& pen, QSize size, q
             painter.drawLine(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2));
     }
     out.runs.clear();
+    out.kept = true;
     const QRect all(QPoint(0, 0), size);
     for (const QRect& piece : out.pieces) {
         const QRect area = piece & all;

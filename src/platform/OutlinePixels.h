@@ -12,10 +12,11 @@
 
 struct CanvasMark;
 
-// The device pixels that the painter gives a line or a circle, painted once onto a mask and
-// kept as runs along the rows, so that the same outline is drawn again, in any colour, by
-// filling its runs: Qt strokes a large circle far more slowly than its pixels take to fill,
-// and the angle marks draw the same outlines again and again.
+// The device pixels that the painter gives a line or a circle, painted onto a mask and kept as
+// runs along the rows once the outline comes back in another batch of drawing, so that it is
+// drawn again, in any colour, by filling its runs: Qt strokes a large circle far more slowly
+// than its pixels take to fill, and the angle marks draw the circles at O again and again.
+// An outline seen in one batch alone (those that follow the pointer) is left to the painter.
 class OutlinePixels {
 public:
     struct Run {
@@ -23,14 +24,18 @@ public:
     };
     struct Outline {
         std::vector<Run> runs;
+        bool kept = false;  // the runs are known
         // Short pieces along the line or round the circle that cover every run.
         std::vector<QRect> pieces;
     };
 
     // The outline of `mark` as `pen` paints it on an image of `size` whose painter scales
-    // canvas pixels by `scale`; `pieces` tells where it may lie, when it is first painted.
+    // canvas pixels by `scale`; `pieces` tells where it may lie, when it is first seen. Its
+    // runs are kept when it is asked for again in another batch than the one that first saw it.
     const Outline& of(const CanvasMark& mark, const QPen& pen, QSize size, qreal scale,
                       const std::function<std::vector<QRect>()>& pieces);
+    // Drawing starts anew: what follows is another batch.
+    void nextBatch() { ++batch_; }
 
 private:
     static constexpr int kKept = 24;
@@ -38,6 +43,7 @@ private:
         std::array<float, 6> key{};
         Outline outline;
         unsigned long long used = 0;
+        unsigned long long firstBatch = 0;
     };
     void paint(const CanvasMark& mark, const QPen& pen, QSize size, qreal scale, Outline& out);
 
@@ -47,4 +53,5 @@ private:
     QImage mask_;
     std::vector<Entry> entries_;
     unsigned long long clock_ = 0;
+    unsigned long long batch_ = 0;
 };

@@ -72,19 +72,6 @@ public:
         }
     }
 
-    // The rectangles of each band, from the top, handed as a vector the visitor may reorder.
-    template <class Visit>
-    void forEachBand(Visit&& visit) const
-    {
-        std::sort(used_.begin(), used_.end());
-        std::vector<QRect> rects;
-        for (int b : used_) {
-            const Band& band = bands_[static_cast<std::size_t>(b)];
-            rects.assign(band.begin(), band.end());
-            visit(rects);
-        }
-    }
-
 private:
     using Band = RectSet<PerBand>;
     std::vector<Band> bands_;
