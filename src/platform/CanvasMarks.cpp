@@ -13,8 +13,6 @@ namespace {
 constexpr QRgb kOpaque = 0xFF000000u;
 // The length of the pieces in which a line or circle is marked, in canvas pixels.
 constexpr qreal kPiece = 16;
-// A circle far larger than the canvas is marked in longer pieces.
-constexpr int kMostPieces = 512;
 
 QRgb opaque(int colour) { return kOpaque | paletteColour(colour); }
 
@@ -108,38 +106,18 @@ const OutlinePixels::Outline& MarkPainter::outline(const CanvasMark& mark)
 std::vector<QRect> MarkPainter::pieces(const CanvasMark& mark) const
 {
     std::vector<QRect> pieces;
-    const qreal margin = mark.width / 2.0 + 1;
-    const auto add = [&](QPointF a, QPointF b, qreal bulge) {
-        const qreal m = margin + bulge;
-        const QRect piece =
-            deviceArea(QRectF(a, b).normalized().adjusted(-m, -m, m, m), scale_) & image_->rect();
-        if (!piece.isEmpty())
-            pieces.push_back(piece);
+    const auto add = [&](const QRectF& piece) {
+        const QRect onImage = deviceArea(piece, scale_) & image_->rect();
+        if (!onImage.isEmpty())
+            pieces.push_back(onImage);
     };
-    if (mark.kind == CanvasMark::Kind::Line) {
-        QPointF a(mark.x1, mark.y1), b(mark.x2, mark.y2);
-        const QRectF canvas(0, 0, image_->width() / scale_, image_->height() / scale_);
-        if (!clipTo(canvas.adjusted(-margin, -margin, margin, margin), a, b))
-            return pieces;
-        const QPointF step = b - a;
-        const int count = std::max(
-            1, static_cast<int>(std::ceil(std::max(std::fabs(step.x()), std::fabs(step.y())) / kPiece)));
-        for (int i = 0; i < count; ++i)
-            add(a + step * (qreal(i) / count), a + step * (qreal(i + 1) / count), 0);
-        return pieces;
-    }
-    // Chords round the circle, each widened by how far its arc bulges beyond it.
-    const qreal radius = mark.x2;
-    const int count = static_cast<int>(
-        std::clamp(std::ceil(2 * M_PI * radius / kPiece), 4.0, double(kMostPieces)));
-    const qreal turn = 2 * M_PI / count;
-    const qreal bulge = radius * (1 - std::cos(turn / 2));
-    const QPointF centre(mark.x1, mark.y1);
-    const auto at = [&](int i) {
-        return centre + QPointF(radius * std::cos(i * turn), radius * std::sin(i * turn));
-    };
-    for (int i = 0; i < count; ++i)
-        add(at(i), at(i + 1), bulge);
+    const qreal reach = mark.width / 2.0 + 1;
+    if (mark.kind == CanvasMark::Kind::Line)
+        forEachSegmentPiece(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2), reach,
+                            QRectF(0, 0, image_->width() / scale_, image_->height() / scale_),
+                            kPiece, add);
+    else
+        forEachRimPiece(QPointF(mark.x1, mark.y1), mark.x2, reach, kPiece, add);
     return pieces;
 }
 

@@ -28,6 +28,19 @@ RectF ShapeOverlay::bounds() const
     return {left_ - margin, top_ - margin, left_ + width_ + margin, top_ + height_ + margin};
 }
 
+// An outlined circle covers little of its bounds: only its rim, the border's width about the
+// border's middle, with room for rounding to whole pixels.
+Footprint ShapeOverlay::footprint() const
+{
+    if (style_.form != Form::CircleOutline)
+        return {bounds()};
+    const float border = static_cast<float>(style_.borderWidth);
+    Footprint rim{bounds(), false, left_ + width_ / 2, top_ + height_ / 2,
+                  std::min(width_, height_) / 2 - border / 2, 0, border / 2 + 3};
+    rim.rim = true;
+    return rim;
+}
+
 void LabelOverlay::setCaption(const std::string& text)
 {
     change([&] {

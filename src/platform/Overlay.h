@@ -11,9 +11,10 @@ class Overlay;
 // segment from (x1, y1) to (x2, y2), which is far less than its bounds when it runs aslant.
 struct Footprint {
     RectF bounds;
-    bool segment = false;
+    bool segment = false;  // a line from (x1, y1) to (x2, y2)
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     float reach = 0;
+    bool rim = false;  // the outline of a circle round (x1, y1) with radius x2
 };
 
 // What an overlay needs of the canvas that shows it.
@@ -127,6 +128,7 @@ public:
     void setCorner(float left, float top) { change([&] { left_ = left; top_ = top; }); }
 
     RectF bounds() const override;
+    Footprint footprint() const override;
 
 private:
     Style style_;
