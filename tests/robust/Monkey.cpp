@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QTest>
 #include <array>
 #include <cmath>
 
@@ -199,6 +201,30 @@ void Monkey::clickAControl()
     EXPECT_EQ(settingOf(control), setting) << "a disabled control took the click";
 }
 
+// A key as the keyboard sends it to the canvas, once Tab has brought it the focus: a pick or
+// a step, with Shift now and then; or Tab on to the next control.
+void Monkey::canvasKey()
+{
+    CanvasWidget& canvas = f_.gamen.widget();
+    QWidget& window = *canvas.window();
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window cannot take the keys";
+    }
+    if (!canvas.hasFocus()) {
+        last_ = "tab onto the canvas";
+        canvas.setFocus(Qt::TabFocusReason);
+        return;
+    }
+    static constexpr std::array<Qt::Key, 9> keys = {Qt::Key_P,    Qt::Key_A,     Qt::Key_B,
+                                                    Qt::Key_R,    Qt::Key_Left,  Qt::Key_Right,
+                                                    Qt::Key_Up,   Qt::Key_Down,  Qt::Key_Tab};
+    const Qt::Key key = keys[below(random_, keys.size())];
+    const bool shift = key != Qt::Key_Tab && below(random_, 3) == 0;
+    last_ = "key " + QKeySequence(key).toString().toStdString() + (shift ? " with Shift" : "");
+    QTest::keyClick(&canvas, key, shift ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
 void Monkey::print()
 {
     last_ = "print";
@@ -215,8 +241,10 @@ void Monkey::act()
         handlerCall();
     else if (kind < 70)
         pressNearAPoint();
-    else if (kind < 99)
+    else if (kind < 91)
         clickAControl();
+    else if (kind < 99)
+        canvasKey();
     else if (below(random_, 10) == 0)
         print();
     else

@@ -47,8 +47,8 @@ private:
 
 // Events of every kind a user can cause, drawn at random from one seed: presses, movements
 // and releases of any buttons anywhere, also far off the canvas, sent to the canvas as the
-// toolkit delivers them; clicks on every control, refused where it is disabled; printing with
-// random answers to its dialogs.
+// toolkit delivers them; clicks on every control, refused where it is disabled; the canvas's
+// keys, with Tab onto the canvas and away from it; printing with random answers to its dialogs.
 class Monkey {
 public:
     Monkey(Form1& f, unsigned seed);
@@ -64,6 +64,7 @@ private:
     void handlerCall();
     void pressNearAPoint();
     void clickAControl();
+    void canvasKey();
     void print();
     void send(int type, float x, float y, Qt::MouseButton button);
 

@@ -200,7 +200,8 @@ private:
 TEST_P(RepaintOnScreen, AfterEveryEventTheScreenShowsTheCanvasAsItIs)
 {
     tickEveryDisplayBox();
-    for (unsigned seed : {1u, 2u}) {
+    // Seed 3 draws a straight line to a point far beyond the canvas and then moves it.
+    for (unsigned seed : {1u, 2u, 3u}) {
         Monkey monkey(f, seed);
         for (int event = 0; event < GetParam().events; ++event) {
             monkey.act();
