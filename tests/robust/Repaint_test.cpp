@@ -328,3 +328,22 @@ TEST_F(RepaintTest, AMovementOfPRepaintsLittleOfTheCanvas)
     EXPECT_LT(repainted.pixels, canvas / 2) << "of " << canvas;
     EXPECT_TRUE(onScreen() == paintedAfresh());
 }
+
+// A straight line drawn from the canvas to a point far beyond it, painted again where the
+// grid's lines come and then taken away by a click on its box: after each the screen shows
+// what painting the canvas anew shows, at last nothing of the line.
+TEST_F(RepaintTest, AStraightLineToAFarPointGoesWholeWithItsBox)
+{
+    f.Command5.click();
+    press(524, 497);
+    release(61, -1e7f);
+    presentFrame();
+    ASSERT_TRUE(f.Check1(0).ticked());
+    EXPECT_TRUE(onScreen() == paintedAfresh()) << "drawn";
+    f.Command4.click();
+    presentFrame();
+    EXPECT_TRUE(onScreen() == paintedAfresh()) << "under the grid";
+    f.Check1(0).click();
+    presentFrame();
+    EXPECT_TRUE(onScreen() == paintedAfresh()) << "taken away";
+}
