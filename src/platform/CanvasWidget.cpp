@@ -62,7 +62,8 @@ CanvasWidget::CanvasWidget(int width, int height, QRgb background)
     : canvasWidth_(width),
       canvasHeight_(height),
       background_(background),
-      image_(width, height, QImage::Format_RGB32)
+      image_(width, height, QImage::Format_RGB32),
+      outlines_(QRect(0, 0, width, height))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(border);
@@ -282,7 +283,8 @@ void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area,
             outlines_.painted(*overlay, *served, image_.rect().translated(served->shift), paints_);
         switch (overlay->kind()) {
         case Overlay::Kind::Line:
-            paintLine(painter, static_cast<const LineOverlay&>(*overlay));
+            paintLine(painter, static_cast<const LineOverlay&>(*overlay),
+                      QRect(0, 0, canvasWidth_, canvasHeight_));
             break;
         case Overlay::Kind::Shape:
             paintShape(painter, static_cast<const ShapeOverlay&>(*overlay));

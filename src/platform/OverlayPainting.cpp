@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/Fonts.h"
+#include "platform/repaint/Footprint.h"
 
 namespace {
 
@@ -58,13 +59,22 @@ const QFont& cachedFont(const FontSpec& wanted)
     return cache.back().font;
 }
 
-void paintLine(QPainter& p, const LineOverlay& line)
+void paintLine(QPainter& p, const LineOverlay& line, const QRect& canvas)
 {
     QPen pen(colourOf(line.colour()), line.width());
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
-    p.drawLine(QPoint(whole(line.x1()), whole(line.y1())),
-               QPoint(whole(line.x2()), whole(line.y2())));
+    const QPoint a(whole(line.x1()), whole(line.y1())), b(whole(line.x2()), whole(line.y2()));
+    const qreal reach = line.footprint().reach;
+    const QRectF within = QRectF(canvas).adjusted(-reach, -reach, reach, reach);
+    if (within.contains(a) && within.contains(b)) {
+        p.drawLine(a, b);
+        return;
+    }
+    // Cut, at whole pixels too, where neither the pen nor its cap reaches the canvas.
+    QPointF from(a), to(b);
+    if (clipTo(within, from, to))
+        p.drawLine(from.toPoint(), to.toPoint());
 }
 
 void paintShape(QPainter& p, const ShapeOverlay& shape)

@@ -20,7 +20,10 @@ QRect enclosing(const RectF& r);
 const QFont& cachedFont(const FontSpec& wanted);
 
 // Each kind of overlay as the canvas paints it, with the painter's antialiasing.
-void paintLine(QPainter& p, const LineOverlay& line);
+// A line is stroked only within `canvas` and its pen's reach around it: where an end lies a
+// hundred thousand pixels away or more, Qt strokes a wide line pixels off its true place, out
+// of its footprint, and differently on each device.
+void paintLine(QPainter& p, const LineOverlay& line, const QRect& canvas);
 void paintShape(QPainter& p, const ShapeOverlay& shape);
 
 // Each label's caption laid out once, until it changes: drawing laid-out text takes a third

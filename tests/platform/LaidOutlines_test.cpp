@@ -61,7 +61,7 @@ protected:
     Canvas canvas{kWidth, kHeight, 0xFFFFFF};
     ShapeOverlay& circle = canvas.addShape(
         1, {ShapeOverlay::Form::CircleOutline, 0x000000, GetParam().borderWidth, 0});
-    LaidOutlines outlines;
+    LaidOutlines outlines{QRect(0, 0, kWidth, kHeight)};
 };
 
 TEST_P(LaidCircle, IsHeldOnItsSecondPaintRunningAtTheSamePlace)
@@ -153,7 +153,7 @@ TEST_P(LaidLine, HasThePixelsThePainterGivesIt)
     Canvas canvas{kWidth, kHeight, 0xFFFFFF};
     LineOverlay& line = canvas.addLine(1, 0x0000FF, l.width);
     line.setEnds(l.x1, l.y1, l.x2, l.y2);
-    LaidOutlines outlines;
+    LaidOutlines outlines{QRect(0, 0, kWidth, kHeight)};
     const QRect canvasOnDevice(device, QSize(kWidth, kHeight));
     outlines.painted(line, device, canvasOnDevice, 1);
     outlines.painted(line, device, canvasOnDevice, 2);
@@ -164,7 +164,7 @@ TEST_P(LaidLine, HasThePixelsThePainterGivesIt)
     QPainter p(&onDevice);
     p.translate(device);
     p.setClipRect(QRect(0, 0, kWidth, kHeight));
-    paintLine(p, line);
+    paintLine(p, line, QRect(0, 0, kWidth, kHeight));
     p.end();
     QImage laid(kWidth + 100, kHeight + 100, QImage::Format_RGB32);
     laid.fill(0xFFFFFF);
@@ -172,14 +172,16 @@ TEST_P(LaidLine, HasThePixelsThePainterGivesIt)
     EXPECT_EQ(laid.copy(canvasOnDevice), onDevice.copy(canvasOnDevice));
 }
 
-// The radii O to A and O to B, a chord, a line across the canvas's edge, fractional ends.
+// The radii O to A and O to B, a chord, a line across the canvas's edge, fractional ends, a
+// straight line drawn to a point far beyond the canvas.
 INSTANTIATE_TEST_SUITE_P(
     Lines, LaidLine,
     ::testing::Values(Line{"radius", 437, 313, 316.8f, 401.3f, 3},
                       Line{"chord", 316.8f, 401.3f, 557.2f, 401.3f, 4},
                       Line{"steep", 437.5f, 12.25f, 441.75f, 600.5f, 3},
                       Line{"acrossTheEdge", -40, 100, 300.5f, 700, 4},
-                      Line{"thin", 100.3f, 100.6f, 700.2f, 500.9f, 1}),
+                      Line{"thin", 100.3f, 100.6f, 700.2f, 500.9f, 1},
+                      Line{"toAFarPoint", 524, 497, 61, -1e7f, 4}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
@@ -197,7 +199,7 @@ TEST(LaidOutlinesAtScaleTwo, HoldTheWideCircleAsThePainterPaintsIt)
     circle.setCorner(287.5f, 163.25f);
     circle.setWidth(300);
     circle.setHeight(300);
-    LaidOutlines outlines;
+    LaidOutlines outlines{QRect(0, 0, kWidth, kHeight)};
     const QRect canvasOnDevice(device.shift, QSize(2 * kWidth, 2 * kHeight));
     outlines.painted(circle, device, canvasOnDevice, 1);
     outlines.painted(circle, device, canvasOnDevice, 2);

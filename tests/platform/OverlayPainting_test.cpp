@@ -7,6 +7,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/OverlayPainting.h"
+#include "platform/repaint/Footprint.h"
 
 namespace {
 
@@ -106,5 +107,67 @@ TEST(LaidOutCaptions, FollowACaptionThatChanges)
         EXPECT_EQ(paintedLabel(label, {}, captions), textDrawnAnew(label, {})) << text;
     }
 }
+
+// Lines from the canvas to points far beyond it, as a pointer dragged far off the window
+// draws them, and one whose both ends lie far off.
+struct FarLine {
+    std::string name;
+    float x1, y1, x2, y2;
+    int width;
+};
+
+void PrintTo(const FarLine& l, std::ostream* os) { *os << l.name; }
+
+class LineToAFarPoint : public ::testing::TestWithParam<FarLine> {
+protected:
+    static constexpr int kWidth = 878, kHeight = 630;
+    Canvas canvas{kWidth, kHeight, 0xFFFFFF};
+
+    // The canvas area of a device the painter meets the canvas on at `place`.
+    QImage painted(const LineOverlay& line, QSize device, QPoint place)
+    {
+        QImage image(device, QImage::Format_RGB32);
+        image.fill(0xFFFFFF);
+        QPainter p(&image);
+        p.translate(place);
+        p.setClipRect(QRect(0, 0, kWidth, kHeight));
+        paintLine(p, line, QRect(0, 0, kWidth, kHeight));
+        p.end();
+        return image.copy(QRect(place, QSize(kWidth, kHeight)));
+    }
+};
+
+// Every pixel of it lies where its footprint marks it, so that a repaint of what it covered
+// takes it away whole; and every device that shows the canvas gets the same pixels.
+TEST_P(LineToAFarPoint, IsPaintedWithinItsFootprintAlikeOnEveryDevice)
+{
+    const FarLine& l = GetParam();
+    LineOverlay& line = canvas.addLine(1, 0xFF0000, l.width);
+    line.setEnds(l.x1, l.y1, l.x2, l.y2);
+    QRegion footprint;
+    markFootprint(line.footprint(), QRect(0, 0, kWidth, kHeight),
+                  [&](const QRect& r) { footprint += r; });
+    const QImage alone = painted(line, QSize(kWidth, kHeight), {});
+    int shown = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (alone.pixel(x, y) == 0xFFFFFFFFu)
+                continue;
+            ++shown;
+            ASSERT_TRUE(footprint.contains(QPoint(x, y))) << "at " << x << ", " << y;
+        }
+    EXPECT_GT(shown, 200) << "too little of the line is shown";
+    EXPECT_EQ(painted(line, QSize(1014, 700), QPoint(18, 58)), alone) << "in a window";
+    EXPECT_EQ(painted(line, QSize(kWidth + 400, kHeight + 3), QPoint(397, 1)), alone)
+        << "further on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineToAFarPoint,
+    ::testing::Values(FarLine{"upwards", 524, 497, 61, -1e7f, 4},
+                      FarLine{"aslant", 600, 400, -1e9f, -1e9f, 4},
+                      FarLine{"aslantThin", 600, 400, 2e6f, -1e6f, 1},
+                      FarLine{"bothEndsFar", -1e6f, 200, 1e6f, 260, 4}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

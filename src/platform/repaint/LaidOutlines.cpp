@@ -67,7 +67,7 @@ void LaidOutlines::painted(const Overlay& overlay, const OnDevice& device,
     painter.setTransform(transform);
     Rgb colour = 0;
     if (overlay.kind() == Overlay::Kind::Line) {
-        paintLine(painter, static_cast<const LineOverlay&>(overlay));
+        paintLine(painter, static_cast<const LineOverlay&>(overlay), canvas_);
         colour = static_cast<const LineOverlay&>(overlay).colour();
     } else {
         paintShape(painter, static_cast<const ShapeOverlay&>(overlay));

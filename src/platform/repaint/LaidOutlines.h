@@ -37,6 +37,9 @@ struct OnDevice {
 
 class LaidOutlines {
 public:
+    // Outlines of the canvas `canvas`, in canvas pixels: lines are painted within it.
+    explicit LaidOutlines(const QRect& canvas) : canvas_(canvas) {}
+
     // Whether the overlay is one that can be held: a line or an outlined circle.
     static bool holdable(const Overlay& overlay);
     // Whether the overlay is held for a painter that maps canvas pixels onto its device so.
@@ -61,6 +64,7 @@ private:
         Key key{};  // what the pixels show
         std::unique_ptr<PixelRuns> pixels;
     };
+    QRect canvas_;
     std::unordered_map<const Overlay*, Held> held_;
     QImage mask_;  // kept between captures: each is cleared only where the outline lies
 };
