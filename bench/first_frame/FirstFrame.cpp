@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up as main() runs it, ended as soon as the window's first frame has
-// been drawn: the process's exit marks that moment for whoever started it. Given a number of
+// been drawn: the process's exit marks that moment for whoever started it, and so does the line
+// `FIRST_FRAME <CLOCK_MONOTONIC seconds> <VmHWM kB>` it writes just before. Given a number of
 // movements, it first drags P round the circle that often with every display box ticked, each
 // movement followed by its frame, and writes the most memory it has held (the line VmHWM of
 // its status) on its standard output.
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -58,13 +60,24 @@ void dragP(Window& window, Form1& f, long movements)
     }
 }
 
-void tellPeakMemory()
+// The line VmHWM of the process's status, "VmHWM:    1234 kB".
+std::string peakMemoryLine()
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmHWM:", 0) == 0)
-            std::printf("%s\n", line.c_str());
+            return line;
     }
+    return {};
+}
+
+void tellFirstFrame()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const std::string peak = peakMemoryLine();
+    std::printf("FIRST_FRAME %.6f %ld\n", static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9,
+                peak.empty() ? 0L : std::stol(peak.substr(6)));
     std::fflush(stdout);
 }
 
@@ -73,13 +86,18 @@ void tellPeakMemory()
 int main(int argc, char** argv)
 {
     const long movements = argc > 1 ? std::stol(argv[1]) : 0;
+    if (!Application::displayAvailable())
+        return 2;
     Application application(argc, argv);
     Window window(1014, 700, 0xC0FFC0);
     const auto form = openForm1(window);
     AfterFirstFrame end([&] {
         if (movements > 0) {
             dragP(window, *form, movements);
-            tellPeakMemory();
+            std::printf("%s\n", peakMemoryLine().c_str());
+            std::fflush(stdout);
+        } else {
+            tellFirstFrame();
         }
         std::_Exit(0);
     });
