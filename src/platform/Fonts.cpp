@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Fonts.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -25,6 +26,27 @@ const QStringList& families(Face face)
     return face == Face::Mincho ? mincho : gothic;
 }
 
+// The first of `names` that the machine has, alone; all of them where it has none.
+QStringList firstInstalled(const QStringList& names)
+{
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& name : names) {
+        if (installed.contains(name, Qt::CaseInsensitive))
+            return {name};
+    }
+    return names;
+}
+
+// The face's families as its fonts ask for them. A font naming further families has the
+// toolkit ask fontconfig for a whole fallback list each time it loads the font in another size
+// or weight; a font of one family asks only if a character is missing from it.
+const QStringList& wantedFamilies(Face face)
+{
+    static const QStringList gothic = firstInstalled(families(Face::Gothic));
+    static const QStringList mincho = firstInstalled(families(Face::Mincho));
+    return face == Face::Mincho ? mincho : gothic;
+}
+
 // The DPI against which Qt turns points into pixels of the layout: 96 wherever the desktop's
 // scale becomes the device pixel ratio, other values where scaling is switched off or rounded.
 double logicalDpi()
@@ -38,7 +60,7 @@ double logicalDpi()
 QFont qtFont(const FontSpec& wanted, double factor)
 {
     QFont font;
-    font.setFamilies(families(wanted.face));
+    font.setFamilies(wantedFamilies(wanted.face));
     font.setStyleHint(wanted.face == Face::Mincho ? QFont::Serif : QFont::SansSerif,
                       QFont::PreferDefault);
     // A point size rather than a whole pixel size: 11 points are 14.67 pixels.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QFontInfo>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "platform/Fonts.h"
@@ -97,7 +98,28 @@ TEST(Fonts, TakeNothingFromTheDesktopsFont)
     EXPECT_EQ(font.capitalization(), QFont::MixedCase);
     EXPECT_EQ(font.stretch(), QFont::AnyStretch);
     EXPECT_EQ(font.weight(), QFont::Bold);
-    EXPECT_EQ(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(font.families(), QStringList{QStringLiteral("IPAPGothic")});
 }
+
+struct FaceCase {
+    Face face;
+    const char* family;  // the first of the face's families that packages.txt installs
+};
+
+class InstalledFace : public ::testing::TestWithParam<FaceCase> {};
+
+// Only the face found is named: a font naming more families has the toolkit ask fontconfig
+// for a fallback list whenever it loads the font in another size or weight.
+TEST_P(InstalledFace, IsTheOnlyFamilyTheFontNames)
+{
+    const QFont font = qtFont({GetParam().face, 12, false});
+    EXPECT_EQ(font.families(), QStringList{QString::fromLatin1(GetParam().family)});
+    EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(GetParam().family));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, InstalledFace,
+                         ::testing::Values(FaceCase{Face::Default, "IPAPGothic"},
+                                           FaceCase{Face::Gothic, "IPAPGothic"},
+                                           FaceCase{Face::Mincho, "IPAPMincho"}));
 
 }  // namespace
