@@ -6,12 +6,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "platform/CanvasAccessible.h"
 #include "platform/ChoiceAccessible.h"
@@ -79,13 +81,19 @@ void lookTheSameEverywhere()
 }
 
 // Task bars and window lists find the menu entry by the desktop file's name and by the
-// window's class (WM_CLASS on X11, which Qt takes from the application's name), and show its
-// icon: the installed one, else the one built in.
+// window's class (WM_CLASS on X11, which Qt takes from the application's name).
 void sayWhoItIs()
 {
-    const QString id = QStringLiteral("org.enshukaku.Enshukaku");
     QCoreApplication::setApplicationName(QStringLiteral("enshukaku"));
-    QGuiApplication::setDesktopFileName(id);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.enshukaku.Enshukaku"));
+}
+
+// They show its icon too: the installed one, else the one built in. No frame of the window
+// shows it, and finding it in the icon theme and reading each of its sizes took a sixth of
+// start-up: it is set once the first frame has been painted.
+void showTheIcon()
+{
+    const QString id = QGuiApplication::desktopFileName();
     QIcon builtIn;
     QDirIterator sizes(QStringLiteral(":/icons"), {id + QStringLiteral(".png")}, QDir::Files,
                        QDirIterator::Subdirectories);
@@ -93,6 +101,30 @@ void sayWhoItIs()
         builtIn.addFile(sizes.next());
     QApplication::setWindowIcon(QIcon::fromTheme(id, builtIn));
 }
+
+// Runs `then` once, queued behind the rest of the frame in which the first widget is painted.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QObject* application, std::function<void()> then)
+        : QObject(application), then_(std::move(then))
+    {
+        application->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            parent()->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [this] { then_(); deleteLater(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> then_;
+};
 
 }  // namespace
 
@@ -115,6 +147,7 @@ Application::Application(int& argc, char** argv)
     keepEveryMovement();
     lookTheSameEverywhere();
     sayWhoItIs();
+    new AfterFirstPaint(app_.get(), showTheIcon);
     QAccessible::installFactory(choiceAccessible);
     QAccessible::installFactory(windowAccessible);
     QAccessible::installFactory(canvasAccessible);
