@@ -92,9 +92,32 @@ QRect MarkPainter::reach(const CanvasMark& mark) const
         & image_->rect();
 }
 
+// A line is painted as far as this beyond the canvas at most: with an end a hundred thousand
+// pixels away Qt strokes it a few pixels off its true place.
+constexpr qreal kFarthest = 10000;
+
+CanvasMark MarkPainter::withinReach(const CanvasMark& mark) const
+{
+    if (mark.kind != CanvasMark::Kind::Line)
+        return mark;
+    const QRectF within = QRectF(0, 0, image_->width() / scale_, image_->height() / scale_)
+                              .adjusted(-kFarthest, -kFarthest, kFarthest, kFarthest);
+    QPointF a(mark.x1, mark.y1), b(mark.x2, mark.y2);
+    if (within.contains(a) && within.contains(b))
+        return mark;
+    CanvasMark cut = mark;
+    if (!clipTo(within, a, b))
+        b = a = within.topLeft();
+    cut.x1 = static_cast<float>(a.x());
+    cut.y1 = static_cast<float>(a.y());
+    cut.x2 = static_cast<float>(b.x());
+    cut.y2 = static_cast<float>(b.y());
+    return cut;
+}
+
 const std::vector<QRect>& MarkPainter::reachInPieces(const CanvasMark& mark)
 {
-    return outline(mark).pieces;
+    return outline(withinReach(mark)).pieces;
 }
 
 const OutlinePixels::Outline& MarkPainter::outline(const CanvasMark& mark)
@@ -121,8 +144,9 @@ std::vector<QRect> MarkPainter::pieces(const CanvasMark& mark) const
     return pieces;
 }
 
-QRect MarkPainter::draw(const CanvasMark& mark)
+QRect MarkPainter::draw(const CanvasMark& given)
 {
+    const CanvasMark mark = withinReach(given);
     switch (mark.kind) {
     case CanvasMark::Kind::Line:
     case CanvasMark::Kind::Circle: {

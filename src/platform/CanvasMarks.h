@@ -44,6 +44,9 @@ public:
 
 private:
     const QPen& pen(int width);
+    // The line cut where it lies too far beyond the canvas for the painter to place it
+    // truly; anything else as it is.
+    CanvasMark withinReach(const CanvasMark& mark) const;
     // Paints a line or circle straight into the image, through the painter.
     void paintThroughPainter(const CanvasMark& mark);
     QRect fill(const CanvasMark& mark);

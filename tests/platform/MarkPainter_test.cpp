@@ -104,4 +104,44 @@ INSTANTIATE_TEST_SUITE_P(Scales, MarkOutlines,
                                            Outlines{"half", 0.5, 1}),
                          [](const auto& info) { return info.param.name; });
 
+// A line to a point a million pixels away is cut far beyond the image, where the painter
+// still places it truly: it comes back with the same pixels, all within its pieces, and leaves
+// nothing behind for the next outline.
+TEST(MarkPainter, ALineToAFarPointIsPaintedTrulyAndLeavesNothingBehind)
+{
+    using K = CanvasMark::Kind;
+    const CanvasMark far{K::Line, 4, kRed, 0, 524.0f, 497.0f, 61.0f, -1.0e6f};
+    const CanvasMark next{K::Circle, 1, kRed, 0, 425.0f, 325.0f, 249.0f, 0};
+    MarkPainter painter;
+    std::vector<QImage> rounds;
+    for (int round = 0; round < 2; ++round) {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(0xFFFFFFFF);
+        painter.begin(image, 1);
+        painter.draw(far);
+        const std::vector<QRect> pieces = painter.reachInPieces(far);
+        painter.end();
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (image.pixel(x, y) == 0xFFFFFFFFu)
+                    continue;
+                ASSERT_TRUE(std::any_of(pieces.begin(), pieces.end(),
+                                        [&](const QRect& r) { return r.contains(x, y); }))
+                    << "pixel " << x << ", " << y << " outside the pieces";
+            }
+        }
+        rounds.push_back(image);
+    }
+    EXPECT_EQ(rounds[0], rounds[1]);
+    EXPECT_NE(rounds[0].pixel(524, 100), 0xFFFFFFFFu) << "the line is not where it runs";
+    for (int round = 0; round < 2; ++round) {
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(0xFFFFFFFF);
+        painter.begin(image, 1);
+        painter.draw(next);
+        painter.end();
+        EXPECT_EQ(image, paintedByTheToolkit(next, 1)) << "round " << round;
+    }
+}
+
 }  // namespace
