@@ -266,7 +266,7 @@ bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region, 
     return true;
 }
 
-void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area,
+void CanvasWidget::paintOverlays(QPainter& painter, const QRegion& area,
                                  const std::optional<OnDevice>& served, bool leftOut,
                                  bool onScreen) const
 {
@@ -275,7 +275,7 @@ void CanvasWidget::paintOverlays(QPainter& painter, const QRect& area,
         const Overlay* overlay = overlays_[i];
         const Role role = served ? role_[i] : Role::Painted;
         if (role == Role::Laid || !overlay->visible()
-            || !enclosing(overlay->bounds()).intersects(area)
+            || !area.intersects(enclosing(overlay->bounds()))
             || (leftOut && notExported_.count(overlay))
             || (!onScreen && screenOnly_.count(overlay)))
             continue;
@@ -338,7 +338,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         outlines_.paintOnto(*screen, laidNow_, *device, r.translated(device->shift));
     }
     painter.setClipRect(image_.rect());
-    paintOverlays(painter, bounds, device, false, forScreen);
+    paintOverlays(painter, area, device, false, forScreen);
 }
 
 void CanvasWidget::paintFocusFrame(QPainter& painter) const
@@ -351,13 +351,18 @@ void CanvasWidget::paintFocusFrame(QPainter& painter) const
 
 void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area, bool onScreen)
 {
-    const QRectF logical(area.boundingRect());
     const QRect canvas(0, 0, canvasWidth_, canvasHeight_);
-    const QRect bounds = QRectF(logical.x() / factor_, logical.y() / factor_,
-                                logical.width() / factor_, logical.height() / factor_)
-                             .toAlignedRect()
-                             .adjusted(-1, -1, 1, 1)
-        & canvas;
+    const auto inCanvasPixels = [&](const QRect& logical) {
+        return QRectF(logical.x() / factor_, logical.y() / factor_, logical.width() / factor_,
+                      logical.height() / factor_)
+                   .toAlignedRect()
+                   .adjusted(-1, -1, 1, 1)
+            & canvas;
+    };
+    const QRect bounds = inCanvasPixels(area.boundingRect());
+    QRegion repainted;
+    for (const QRect& r : area)
+        repainted += inCanvasPixels(r);
     const std::optional<OnDevice> device =
         onDevice(QTransform::fromScale(factor_, factor_) * painter.deviceTransform(), scale());
     QImage* screen = rasterImageOf(painter);
@@ -372,7 +377,7 @@ void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area, bool onSc
     if (!atDevice)
         paintImage(painter, bounds);
     painter.setClipRect(canvas);
-    paintOverlays(painter, bounds, served && atDevice ? device : std::nullopt, false, onScreen);
+    paintOverlays(painter, repainted, served && atDevice ? device : std::nullopt, false, onScreen);
 }
 
 void CanvasWidget::deliver(const PointerHandler& handler, int button, QMouseEvent* event)

@@ -110,7 +110,7 @@ private:
     // The overlays not painted from held pixels, for the screen's painter (`served`, by the
     // roles composeShown gave them) or for any other (all of them but those `leftOut`). Those
     // shown on the screen only are painted `onScreen` alone.
-    void paintOverlays(QPainter& painter, const QRect& area,
+    void paintOverlays(QPainter& painter, const QRegion& area,
                        const std::optional<OnDevice>& served, bool leftOut = false,
                        bool onScreen = false) const;
     // The keyboard focus's frame over the border, in the palette's highlight colour.
