@@ -17,14 +17,14 @@ std::array<float, 6> keyOf(const CanvasMark& mark, qreal scale)
             float(mark.width * 4096 + scale)};
 }
 
-// The set pixels of a mask's row from `x` up to `end`, as runs, cleared; two clear pixels at a
+// The set bytes of a mask's row from `x` up to `end`, as runs, cleared; eight clear bytes at a
 // time are passed over in one read.
-void takeRuns(std::uint32_t* row, int y, int x, int end, std::vector<OutlinePixels::Run>& runs)
+void takeRuns(uchar* row, int y, int x, int end, std::vector<OutlinePixels::Run>& runs)
 {
     while (x < end) {
-        std::uint64_t two;
-        if (x + 2 <= end && (std::memcpy(&two, row + x, 8), two == 0)) {
-            x += 2;
+        std::uint64_t eight;
+        if (x + 8 <= end && (std::memcpy(&eight, row + x, 8), eight == 0)) {
+            x += 8;
             continue;
         }
         if (row[x] == 0) {
@@ -34,7 +34,7 @@ void takeRuns(std::uint32_t* row, int y, int x, int end, std::vector<OutlinePixe
         const int left = x;
         while (x < end && row[x] != 0)
             ++x;
-        std::memset(row + left, 0, static_cast<std::size_t>(x - left) * 4);
+        std::memset(row + left, 0, static_cast<std::size_t>(x - left));
         runs.push_back({y, left, x - 1});
     }
 }
@@ -49,14 +49,15 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
     ++clock_;
     if (mask_.size() != size) {
         mask_ = QImage();
-        maskPixels_.reset(static_cast<std::uint32_t*>(
-            std::calloc(std::size_t(size.width()) * std::size_t(size.height()), 4)));
+        // A byte a pixel: the painter is slower on it than on 32 bits, but it paints only the
+        // outlines that come back, and the mask takes a quarter of the memory.
+        const int stride = (size.width() + 3) & ~3;
+        maskPixels_.reset(static_cast<uchar*>(
+            std::calloc(std::size_t(stride) * std::size_t(size.height()), 1)));
         if (!maskPixels_)
             throw std::bad_alloc();
-        // The painter's fast paths serve 32-bit images: on an 8-bit one a large circle takes
-        // several times longer.
-        mask_ = QImage(reinterpret_cast<uchar*>(maskPixels_.get()), size.width(),
-                       size.height(), size.width() * 4, QImage::Format_RGB32);
+        mask_ = QImage(maskPixels_.get(), size.width(), size.height(), stride,
+                       QImage::Format_Alpha8);
         entries_.clear();
     }
     for (Entry& e : entries_) {
@@ -103,6 +104,6 @@ void OutlinePixels::paint(const CanvasMark& mark, const QPen& pen, QSize size, q
     for (const QRect& piece : out.pieces) {
         const QRect area = piece & all;
         for (int y = area.top(); y <= area.bottom(); ++y)
-            takeRuns(reinterpret_cast<std::uint32_t*>(mask_.scanLine(y)), y, area.left(), area.right() + 1, out.runs);
+            takeRuns(mask_.scanLine(y), y, area.left(), area.right() + 1, out.runs);
     }
 }

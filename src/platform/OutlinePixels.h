@@ -49,7 +49,7 @@ private:
 
     // Zero wherever no outline is being painted. Its memory comes zeroed from the system and
     // takes room only where outlines were painted: it is never filled.
-    std::unique_ptr<std::uint32_t, void (*)(void*)> maskPixels_{nullptr, std::free};
+    std::unique_ptr<uchar, void (*)(void*)> maskPixels_{nullptr, std::free};
     QImage mask_;
     std::vector<Entry> entries_;
     unsigned long long clock_ = 0;
