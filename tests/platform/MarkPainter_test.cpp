@@ -88,8 +88,8 @@ TEST_P(MarkOutlines, HaveTheToolkitsOwnPixelsDrawnAgainAndAfterOthers)
                 for (int x = 0; x < image.width(); ++x) {
                     if (image.pixel(x, y) == 0xFFFFFFFFu)
                         continue;
-                    const bool covered = std::any_of(pieces.begin(), pieces.end(),
-                                                     [&](const QRect& r) { return r.contains(x, y); });
+                    const bool covered = std::any_of(
+                        pieces.begin(), pieces.end(), [&](const QRect& r) { return r.contains(x, y); });
                     ASSERT_TRUE(covered) << "pixel " << x << ", " << y << " outside the pieces";
                 }
             }

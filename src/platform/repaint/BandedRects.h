@@ -27,8 +27,9 @@ public:
             Band& band = bands_[static_cast<std::size_t>(b)];
             if (band.empty())
                 used_.push_back(b);
-            band.add(QRect(QPoint(rect.left(), std::max(rect.top(), b * BandRows)),
-                           QPoint(rect.right(), std::min(rect.bottom(), b * BandRows + BandRows - 1))));
+            const int top = std::max(rect.top(), b * BandRows);
+            const int bottom = std::min(rect.bottom(), b * BandRows + BandRows - 1);
+            band.add(QRect(QPoint(rect.left(), top), QPoint(rect.right(), bottom)));
         }
     }
 
