@@ -11,12 +11,6 @@
 
 namespace {
 
-std::array<float, 6> keyOf(const CanvasMark& mark, qreal scale)
-{
-    return {float(mark.kind == CanvasMark::Kind::Circle), mark.x1, mark.y1, mark.x2, mark.y2,
-            float(mark.width * 4096 + scale)};
-}
-
 // The set bytes of a mask's row from `x` up to `end`, as runs, cleared; eight clear bytes at a
 // time are passed over in one read.
 void takeRuns(uchar* row, int y, int x, int end, std::vector<OutlinePixels::Run>& runs)
@@ -45,7 +39,10 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
                                                 QSize size, qreal scale,
                                                 const std::function<std::vector<QRect>()>& pieces)
 {
-    const std::array<float, 6> key = keyOf(mark, scale);
+    const Key key{mark.kind == CanvasMark::Kind::Circle,
+                  {mark.x1, mark.y1, mark.x2, mark.y2},
+                  mark.width,
+                  scale};
     ++clock_;
     if (mask_.size() != size) {
         mask_ = QImage();

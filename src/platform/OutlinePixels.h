@@ -39,8 +39,15 @@ public:
 
 private:
     static constexpr int kKept = 24;
+    struct Key {
+        bool circle = false;
+        std::array<float, 4> shape{};
+        int width = 0;
+        qreal scale = 0;
+        bool operator==(const Key&) const = default;
+    };
     struct Entry {
-        std::array<float, 6> key{};
+        Key key;
         Outline outline;
         unsigned long long used = 0;
         unsigned long long firstBatch = 0;
