@@ -59,20 +59,25 @@ struct Canvas::Impl {
         marks.push_back(drawn);
     }
 
+    // Runs `paint` with the mark painter on the image: the batch's, or one of its own.
+    template <class Paint>
+    auto painting(Paint&& paint)
+    {
+        if (batches > 0)
+            return paint();
+        painter.begin(widget.image(), scale());
+        auto result = paint();
+        painter.end();
+        return result;
+    }
+
     // Draws a line or circle into the image and marks what the drawing covered.
     void draw(const CanvasMark& drawn)
     {
         record(drawn);
-        if (batches > 0) {
-            painter.draw(drawn);
-        } else {
-            painter.begin(widget.image(), scale());
-            painter.draw(drawn);
-            painter.end();
-        }
         BatchOutline outline{drawn.kind == CanvasMark::Kind::Circle,
                              {drawn.x1, drawn.y1, drawn.x2, drawn.y2}, drawWidth, {}, {}};
-        piecesOf(drawn, outline.pieces);
+        outline.pieces = painting([&] { return painter.drawOutline(drawn); });
         if (outline.pieces.empty())
             return;
         const bool erasing = (kOpaque | paletteColour(drawn.colour)) == background;
@@ -95,30 +100,12 @@ struct Canvas::Impl {
         }
     }
 
-    void piecesOf(const CanvasMark& drawn, std::vector<QRect>& pieces)
-    {
-        if (painter.active()) {
-            pieces = painter.reachInPieces(drawn);
-            return;
-        }
-        painter.begin(widget.image(), scale());
-        pieces = painter.reachInPieces(drawn);
-        painter.end();
-    }
-
     void floodFill(int x, int y, int boundary)
     {
         const CanvasMark drawn{CanvasMark::Kind::Fill, 1, fillColour, boundary,
                                static_cast<float>(x), static_cast<float>(y)};
         record(drawn);
-        QRect area;
-        if (batches > 0) {
-            area = painter.draw(drawn);
-        } else {
-            painter.begin(widget.image(), scale());
-            area = painter.draw(drawn);
-            painter.end();
-        }
+        const QRect area = painting([&] { return painter.fill(drawn); });
         if (area.isEmpty())
             return;
         if ((kOpaque | paletteColour(fillColour)) != background)

@@ -80,18 +80,6 @@ const QPen& MarkPainter::pen(int width)
     return pen_;
 }
 
-QRect MarkPainter::reach(const CanvasMark& mark) const
-{
-    QRectF bounds;
-    if (mark.kind == CanvasMark::Kind::Circle)
-        bounds = QRectF(mark.x1 - mark.x2, mark.y1 - mark.x2, 2 * mark.x2, 2 * mark.x2);
-    else
-        bounds = QRectF(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2));
-    const qreal margin = mark.width / 2.0 + 1;
-    return deviceArea(bounds.normalized().adjusted(-margin, -margin, margin, margin), scale_)
-        & image_->rect();
-}
-
 // A line is painted as far as this beyond the canvas at most: with an end a hundred thousand
 // pixels away Qt strokes it a few pixels off its true place.
 constexpr qreal kFarthest = 10000;
@@ -113,11 +101,6 @@ CanvasMark MarkPainter::withinReach(const CanvasMark& mark) const
     cut.x2 = static_cast<float>(b.x());
     cut.y2 = static_cast<float>(b.y());
     return cut;
-}
-
-const std::vector<QRect>& MarkPainter::reachInPieces(const CanvasMark& mark)
-{
-    return outline(withinReach(mark)).pieces;
 }
 
 const OutlinePixels::Outline& MarkPainter::outline(const CanvasMark& mark)
@@ -144,30 +127,30 @@ std::vector<QRect> MarkPainter::pieces(const CanvasMark& mark) const
     return pieces;
 }
 
-QRect MarkPainter::draw(const CanvasMark& given)
+void MarkPainter::draw(const CanvasMark& mark)
+{
+    if (mark.kind == CanvasMark::Kind::Fill)
+        fill(mark);
+    else
+        drawOutline(mark);
+}
+
+const std::vector<QRect>& MarkPainter::drawOutline(const CanvasMark& given)
 {
     const CanvasMark mark = withinReach(given);
-    switch (mark.kind) {
-    case CanvasMark::Kind::Line:
-    case CanvasMark::Kind::Circle: {
-        const OutlinePixels::Outline& drawn = outline(mark);
-        if (!drawn.kept) {
-            paintThroughPainter(mark);
-            return reach(mark);
-        }
-        const QRgb colour = opaque(mark.colour);
-        auto* pixels = reinterpret_cast<QRgb*>(image_->bits());
-        const std::ptrdiff_t stride = image_->bytesPerLine() / 4;
-        for (const OutlinePixels::Run& run : drawn.runs) {
-            QRgb* row = pixels + run.y * stride;
-            fillPixels(row + run.left, row + run.right + 1, colour);
-        }
-        return reach(mark);
+    const OutlinePixels::Outline& drawn = outline(mark);
+    if (!drawn.kept) {
+        paintThroughPainter(mark);
+        return drawn.pieces;
     }
-    case CanvasMark::Kind::Fill:
-        return fill(mark);
+    const QRgb colour = opaque(mark.colour);
+    auto* pixels = reinterpret_cast<QRgb*>(image_->bits());
+    const std::ptrdiff_t stride = image_->bytesPerLine() / 4;
+    for (const OutlinePixels::Run& run : drawn.runs) {
+        QRgb* row = pixels + run.y * stride;
+        fillPixels(row + run.left, row + run.right + 1, colour);
     }
-    return {};
+    return drawn.pieces;
 }
 
 QRect MarkPainter::fill(const CanvasMark& mark)

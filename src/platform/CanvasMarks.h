@@ -25,7 +25,7 @@ struct CanvasMark {
 // Draws marks into an image that holds the canvas at `scale` device pixels per canvas pixel,
 // without antialiasing: lines and circles with the pixels the painter gives them through its
 // transformation (none at scale 1), fills on the device pixels, seeded at the device pixel
-// under the centre of the canvas pixel. Each call returns the device pixels it touched.
+// under the centre of the canvas pixel.
 class MarkPainter {
 public:
     MarkPainter() = default;
@@ -36,11 +36,12 @@ public:
     void end();
     bool active() const { return image_ != nullptr; }
 
-    QRect draw(const CanvasMark& mark);
-    // The device pixels a line or circle may touch, whether drawn or not.
-    QRect reach(const CanvasMark& mark) const;
-    // The same as short pieces along the line or round the circle, which cover much less.
-    const std::vector<QRect>& reachInPieces(const CanvasMark& mark);
+    void draw(const CanvasMark& mark);
+    // Draws a line or circle and returns short pieces along the line or round the circle
+    // that cover every device pixel it may touch.
+    const std::vector<QRect>& drawOutline(const CanvasMark& mark);
+    // Draws a fill and returns the device pixels it painted.
+    QRect fill(const CanvasMark& mark);
 
 private:
     const QPen& pen(int width);
@@ -49,7 +50,6 @@ private:
     CanvasMark withinReach(const CanvasMark& mark) const;
     // Paints a line or circle straight into the image, through the painter.
     void paintThroughPainter(const CanvasMark& mark);
-    QRect fill(const CanvasMark& mark);
     const OutlinePixels::Outline& outline(const CanvasMark& mark);
     std::vector<QRect> pieces(const CanvasMark& mark) const;
 

@@ -79,8 +79,7 @@ TEST_P(MarkOutlines, HaveTheToolkitsOwnPixelsDrawnAgainAndAfterOthers)
             QImage image(expected.size(), QImage::Format_RGB32);
             image.fill(0xFFFFFFFF);
             painter.begin(image, o.scale);
-            painter.draw(m);
-            const std::vector<QRect> pieces = painter.reachInPieces(m);
+            const std::vector<QRect> pieces = painter.drawOutline(m);
             painter.end();
             ASSERT_EQ(image, expected) << "round " << round << ", mark at " << m.x1 << ", "
                                        << m.y1 << " to " << m.x2 << ", " << m.y2;
@@ -118,8 +117,7 @@ TEST(MarkPainter, ALineToAFarPointIsPaintedTrulyAndLeavesNothingBehind)
         QImage image(kWidth, kHeight, QImage::Format_RGB32);
         image.fill(0xFFFFFFFF);
         painter.begin(image, 1);
-        painter.draw(far);
-        const std::vector<QRect> pieces = painter.reachInPieces(far);
+        const std::vector<QRect> pieces = painter.drawOutline(far);
         painter.end();
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
