@@ -2,6 +2,7 @@
 #include "platform/FloodFill.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Pixels.h"
 
@@ -15,27 +16,43 @@ bool open(std::uint32_t pixel, std::uint32_t boundary)
     return pixel != boundary && pixel >= kOpaque;
 }
 
-// The first column after `x` going right, up to `end`, whose pixel is not open; four at a
-// time while all four are, which the compiler turns into one vector comparison.
+// Along a row the fill never meets a pixel it has painted: it paints each run whole, up to the
+// boundary or the edge. So only those two end a run, and the scans below look for them alone.
+
+// Four pixels side by side, which GCC and Clang keep in one vector register on any machine.
+using Four = std::uint32_t __attribute__((vector_size(16)));
+
+// Whether none of the eight pixels from `first` on is the boundary, in a few vector
+// instructions.
+bool noneIs(const std::uint32_t* first, std::uint32_t boundary)
+{
+    Four low, high;
+    std::memcpy(&low, first, sizeof low);
+    std::memcpy(&high, first + 4, sizeof high);
+    const auto apart = (low != boundary) & (high != boundary);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &apart, sizeof halves);
+    return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
+// The first column after `x` going right, up to `end`, that ends the run holding `x`.
 int openRightOf(const std::uint32_t* row, int x, int end, std::uint32_t boundary)
 {
     ++x;
-    while (x + 4 <= end && (open(row[x], boundary) & open(row[x + 1], boundary)
-                            & open(row[x + 2], boundary) & open(row[x + 3], boundary)))
-        x += 4;
-    while (x < end && open(row[x], boundary))
+    while (x + 8 <= end && noneIs(row + x, boundary))
+        x += 8;
+    while (x < end && row[x] != boundary)
         ++x;
     return x;
 }
 
-// The last column before `x` going left whose pixel is not open, or -1.
+// The last column before `x` going left that ends the run holding `x`, or -1.
 int openLeftOf(const std::uint32_t* row, int x, std::uint32_t boundary)
 {
     --x;
-    while (x >= 3 && (open(row[x], boundary) & open(row[x - 1], boundary)
-                      & open(row[x - 2], boundary) & open(row[x - 3], boundary)))
-        x -= 4;
-    while (x >= 0 && open(row[x], boundary))
+    while (x >= 7 && noneIs(row + x - 7, boundary))
+        x -= 8;
+    while (x >= 0 && row[x] != boundary)
         --x;
     return x;
 }
