@@ -61,12 +61,12 @@ struct Canvas::Impl {
 
     // Runs `paint` with the mark painter on the image: the batch's, or one of its own.
     template <class Paint>
-    auto painting(Paint&& paint)
+    decltype(auto) painting(Paint&& paint)
     {
         if (batches > 0)
             return paint();
         painter.begin(widget.image(), scale());
-        auto result = paint();
+        decltype(auto) result = paint();
         painter.end();
         return result;
     }
@@ -105,12 +105,17 @@ struct Canvas::Impl {
         const CanvasMark drawn{CanvasMark::Kind::Fill, 1, fillColour, boundary,
                                static_cast<float>(x), static_cast<float>(y)};
         record(drawn);
-        const QRect area = painting([&] { return painter.fill(drawn); });
-        if (area.isEmpty())
-            return;
-        if ((kOpaque | paletteColour(fillColour)) != background)
-            ink.add(area);
-        mark(area);
+        const auto& runs = painting([&]() -> decltype(auto) { return painter.fill(drawn); });
+        // A sector is marked by the width it has in each band, not by its bounding box.
+        filled.clear();
+        for (const FloodFill::Run& run : runs)
+            filled.add(QRect(QPoint(run.left, run.y), QPoint(run.right, run.y)));
+        const bool inks = (kOpaque | paletteColour(fillColour)) != background;
+        filled.forEach([&](const QRect& area) {
+            if (inks)
+                ink.add(area);
+            mark(area);
+        });
     }
 
     // The outline drawn again in the background colour takes the earlier one away; where that
@@ -310,6 +315,7 @@ struct Canvas::Impl {
     BandedRects<kInkBandRows, kInkPerBand> ink;
     int batches = 0;
     BandedRects<kInkBandRows, kInkPerBand> inkAtStart;
+    BandedRects<kInkBandRows, 1> filled;  // the last fill's, band by band
     std::vector<BatchOutline> outlines;
     RememberedPicture picture;
     std::vector<double> scratchKey;

@@ -153,18 +153,15 @@ const std::vector<QRect>& MarkPainter::drawOutline(const CanvasMark& given)
     return drawn.pieces;
 }
 
-QRect MarkPainter::fill(const CanvasMark& mark)
+const std::vector<FloodFill::Run>& MarkPainter::fill(const CanvasMark& mark)
 {
     QImage& image = *image_;
     const QPoint seed = devicePixel(static_cast<int>(mark.x1), static_cast<int>(mark.y1), scale_);
     // The painter draws straight into the image's memory: the fill sees every mark before it.
     PixelBuffer buffer{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
                        image.height(), static_cast<int>(image.bytesPerLine() / 4)};
-    const PixelRect painted =
-        filler_.fill(buffer, seed.x(), seed.y(), opaque(mark.boundary), opaque(mark.colour));
-    if (painted.empty())
-        return {};
-    return QRect(QPoint(painted.left, painted.top), QPoint(painted.right, painted.bottom));
+    filler_.fill(buffer, seed.x(), seed.y(), opaque(mark.boundary), opaque(mark.colour));
+    return filler_.runs();
 }
 
 QImage replayMarks(std::span<const CanvasMark> marks, QSize size, qreal scale, QRgb background)

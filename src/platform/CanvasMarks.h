@@ -40,8 +40,8 @@ public:
     // Draws a line or circle and returns short pieces along the line or round the circle
     // that cover every device pixel it may touch.
     const std::vector<QRect>& drawOutline(const CanvasMark& mark);
-    // Draws a fill and returns the device pixels it painted.
-    QRect fill(const CanvasMark& mark);
+    // Draws a fill and returns the runs of device pixels it painted.
+    const std::vector<FloodFill::Run>& fill(const CanvasMark& mark);
 
 private:
     const QPen& pen(int width);

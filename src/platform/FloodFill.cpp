@@ -65,6 +65,7 @@ int openLeftOf(const std::uint32_t* row, int x, std::uint32_t boundary)
 PixelRect FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundary,
                           std::uint32_t colour)
 {
+    painted_.clear();
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)
         return {};
     const auto rowAt = [&](int py) {
@@ -81,7 +82,6 @@ PixelRect FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundar
             pending_.push_back({py, left, right, dy});
     };
     pending_.clear();
-    painted_.clear();
     push(y + 1, x, x, 1);   // the row below, reached from the seed
     push(y, x, x, -1);      // the seed's row, as if reached from the row below: searched first
     while (!pending_.empty()) {

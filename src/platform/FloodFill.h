@@ -30,7 +30,16 @@ struct PixelRect {
 // between calls, so that a fill allocates nothing once warm.
 class FloodFill {
 public:
+    // A run of pixels on row `y`, columns `left` to `right`.
+    struct Run {
+        int y;
+        int left;
+        int right;
+    };
+
     PixelRect fill(PixelBuffer image, int x, int y, std::uint32_t boundary, std::uint32_t colour);
+    // The runs the last fill painted, in no set order.
+    const std::vector<Run>& runs() const { return painted_; }
 
 private:
     // Row `y` is to be searched within reach of columns `left`..`right` of row `y - dy`,
@@ -40,11 +49,6 @@ private:
         int left;
         int right;
         int dy;
-    };
-    struct Run {
-        int y;
-        int left;
-        int right;
     };
     std::vector<Pending> pending_;
     std::vector<Run> painted_;
