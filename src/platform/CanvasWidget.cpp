@@ -164,7 +164,7 @@ void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) con
 {
     const QRect area = canvasArea & QRect(0, 0, canvasWidth_, canvasHeight_);
     paintImage(painter, area);
-    paintOverlays(painter, area, std::nullopt);
+    paintOverlays(painter, area, nullptr);
 }
 
 void CanvasWidget::renderFigure(QPainter& painter, qreal scale, bool forExport) const
@@ -175,7 +175,7 @@ void CanvasWidget::renderFigure(QPainter& painter, qreal scale, bool forExport) 
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRectF(whole), figure, QRectF(figure.rect()));
     painter.restore();
-    paintOverlays(painter, whole, std::nullopt, forExport);
+    paintOverlays(painter, whole, nullptr, forExport);
 }
 
 std::optional<OnDevice> CanvasWidget::onDevice(const QTransform& device, qreal scale)
@@ -198,29 +198,19 @@ bool CanvasWidget::serves(const std::optional<OnDevice>& device)
     return device && device == served_;
 }
 
+// A held outline is laid in its place among the overlays, above those beneath it: drawn without
+// antialiasing in an opaque colour, it has the same pixels whatever lies beneath.
 void CanvasWidget::composeShown(const OnDevice& device)
 {
-    laidNow_.clear();
     role_.assign(overlays_.size(), Role::Painted);
-    paintedBeneath_.clear();
     for (std::size_t i = 0; i < overlays_.size(); ++i) {
         const Overlay& overlay = *overlays_[i];
         if (!overlay.visible())
             continue;
-        const QRect box = enclosing(overlay.bounds());
-        if (!box.intersects(QRect(0, 0, canvasWidth_, canvasHeight_)))
+        if (!enclosing(overlay.bounds()).intersects(QRect(0, 0, canvasWidth_, canvasHeight_)))
             continue;  // parked: it paints nothing
-        const bool free = std::none_of(paintedBeneath_.begin(), paintedBeneath_.end(),
-                                       [&](const QRect& r) { return r.intersects(box); });
-        if (free && LaidOutlines::holdable(overlay) && !screenOnly_.count(&overlay)) {
-            if (outlines_.holds(overlay, device)) {
-                role_[i] = Role::Laid;
-                laidNow_.push_back(&overlay);
-                continue;
-            }
-            role_[i] = Role::Capturable;
-        }
-        paintedBeneath_.push_back(box);
+        if (LaidOutlines::holdable(overlay) && !screenOnly_.count(&overlay))
+            role_[i] = outlines_.holds(overlay, device) ? Role::Laid : Role::Capturable;
     }
 }
 
@@ -238,8 +228,8 @@ void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
                       QRectF(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
 }
 
-bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region, QImage* screen,
-                                      const std::optional<OnDevice>& laid) const
+bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region,
+                                      std::vector<QRect>* painted) const
 {
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() != ratio_ || device.m22() != ratio_)
@@ -259,28 +249,32 @@ bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region, 
         const QRect part = at & onImage;
         if (!part.isEmpty() && !copyPixels(painter, image_, part, origin + part.topLeft()))
             painter.drawImage(part.topLeft(), image_, part);
-        if (screen && laid)
-            outlines_.paintOnto(*screen, laidNow_, *laid, part.translated(origin));
+        if (painted)
+            painted->push_back(part.translated(origin));
     }
     painter.restore();
     return true;
 }
 
-void CanvasWidget::paintOverlays(QPainter& painter, const QRegion& area,
-                                 const std::optional<OnDevice>& served, bool leftOut,
-                                 bool onScreen) const
+void CanvasWidget::paintOverlays(QPainter& painter, const QRegion& area, const Served* served,
+                                 bool leftOut, bool onScreen) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t i = 0; i < overlays_.size(); ++i) {
         const Overlay* overlay = overlays_[i];
         const Role role = served ? role_[i] : Role::Painted;
-        if (role == Role::Laid || !overlay->visible()
-            || !area.intersects(enclosing(overlay->bounds()))
+        if (!overlay->visible() || !area.intersects(enclosing(overlay->bounds()))
             || (leftOut && notExported_.count(overlay))
             || (!onScreen && screenOnly_.count(overlay)))
             continue;
+        if (role == Role::Laid) {
+            for (const QRect& r : served->repainted)
+                outlines_.paintOnto(served->screen, *overlay, served->device, r);
+            continue;
+        }
         if (role == Role::Capturable)
-            outlines_.painted(*overlay, *served, image_.rect().translated(served->shift), paints_);
+            outlines_.painted(*overlay, served->device,
+                              image_.rect().translated(served->device.shift), paints_);
         switch (overlay->kind()) {
         case Overlay::Kind::Line:
             paintLine(painter, static_cast<const LineOverlay&>(*overlay),
@@ -325,20 +319,21 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     if (!serves(device) || !screen) {
         painter.setClipRect(image_.rect());
         paintImage(painter, bounds);
-        paintOverlays(painter, bounds, std::nullopt, false, forScreen);
+        paintOverlays(painter, bounds, nullptr, false, forScreen);
         return;
     }
     ++paints_;
     composeShown(*device);
     // Within a clip of many rectangles the image would be blended row by row, in threads
-    // that cost more than the copy; one rectangle at a time, it is copied, and the held
-    // outlines painted onto it.
+    // that cost more than the copy; it is copied one rectangle at a time.
+    repaintedOnDevice_.clear();
     for (const QRect& r : area) {
         copyPixels(painter, image_, r, device->shift + r.topLeft());
-        outlines_.paintOnto(*screen, laidNow_, *device, r.translated(device->shift));
+        repaintedOnDevice_.push_back(r.translated(device->shift));
     }
     painter.setClipRect(image_.rect());
-    paintOverlays(painter, area, device, false, forScreen);
+    const Served served{*device, *screen, repaintedOnDevice_};
+    paintOverlays(painter, area, &served, false, forScreen);
 }
 
 void CanvasWidget::paintFocusFrame(QPainter& painter) const
@@ -371,13 +366,18 @@ void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area, bool onSc
         ++paints_;
         composeShown(*device);
     }
-    const bool atDevice =
-        paintImageAtDevice(painter, area, screen, served ? device : std::nullopt);
+    repaintedOnDevice_.clear();
+    const bool atDevice = paintImageAtDevice(painter, area, &repaintedOnDevice_);
     painter.scale(factor_, factor_);
     if (!atDevice)
         paintImage(painter, bounds);
     painter.setClipRect(canvas);
-    paintOverlays(painter, repainted, served && atDevice ? device : std::nullopt, false, onScreen);
+    if (served && atDevice) {
+        const Served forScreen{*device, *screen, repaintedOnDevice_};
+        paintOverlays(painter, repainted, &forScreen, false, onScreen);
+    } else {
+        paintOverlays(painter, repainted, nullptr, false, onScreen);
+    }
 }
 
 void CanvasWidget::deliver(const PointerHandler& handler, int button, QMouseEvent* event)

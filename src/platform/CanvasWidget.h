@@ -96,23 +96,30 @@ private:
     // Whether the painter that maps canvas pixels so is the screen's: the first to paint since
     // the canvas last moved or changed its scale.
     bool serves(const std::optional<OnDevice>& device);
-    // Picks the held outlines that no painted overlay beneath them overlaps, to be painted
-    // from their pixels onto the screen's image; tells each overlay's role.
+    // Picks the held outlines, to be painted from their pixels onto the screen's image; tells
+    // each overlay's role.
     void composeShown(const OnDevice& device);
     void paintImage(QPainter& painter, const QRect& area) const;
     // Paints the image's pixels of `region` (in the widget's own pixels) one for one onto the
-    // device of a painter whose device pixels they are, and the held outlines `laid` above them
-    // onto `screen`; false where the painter is another.
-    bool paintImageAtDevice(QPainter& painter, const QRegion& region, QImage* screen = nullptr,
-                            const std::optional<OnDevice>& laid = std::nullopt) const;
+    // device of a painter whose device pixels they are, and adds the device's rectangles it
+    // painted to `painted`; false where the painter is another.
+    bool paintImageAtDevice(QPainter& painter, const QRegion& region,
+                            std::vector<QRect>* painted = nullptr) const;
     // The screen's paint where the canvas is laid out or shown at another scale than one.
     void paintScaled(QPainter& painter, const QRegion& area, bool onScreen);
-    // The overlays not painted from held pixels, for the screen's painter (`served`, by the
-    // roles composeShown gave them) or for any other (all of them but those `leftOut`). Those
-    // shown on the screen only are painted `onScreen` alone.
-    void paintOverlays(QPainter& painter, const QRegion& area,
-                       const std::optional<OnDevice>& served, bool leftOut = false,
-                       bool onScreen = false) const;
+    // The screen's painter: how it maps canvas pixels, its image, and the rectangles of that
+    // image being repainted.
+    struct Served {
+        OnDevice device;
+        QImage& screen;
+        const std::vector<QRect>& repainted;
+    };
+    // The overlays bottom first, for the screen's painter (`served`: each by the role
+    // composeShown gave it, held outlines from their pixels) or for any other (all of them but
+    // those `leftOut`, through the painter). Those shown on the screen only are painted
+    // `onScreen` alone.
+    void paintOverlays(QPainter& painter, const QRegion& area, const Served* served,
+                       bool leftOut = false, bool onScreen = false) const;
     // The keyboard focus's frame over the border, in the palette's highlight colour.
     void paintFocusFrame(QPainter& painter) const;
 
@@ -137,6 +144,5 @@ private:
     // painted, and if so maybe captured to be held from the next paint on.
     enum class Role : char { Painted, Capturable, Laid };
     std::vector<Role> role_;
-    std::vector<const Overlay*> laidNow_;
-    std::vector<QRect> paintedBeneath_;
+    std::vector<QRect> repaintedOnDevice_;
 };

@@ -79,12 +79,10 @@ void LaidOutlines::painted(const Overlay& overlay, const OnDevice& device,
     held.key = key;
 }
 
-void LaidOutlines::paintOnto(QImage& device, const std::vector<const Overlay*>& outlines,
-                             const OnDevice& at, const QRect& area) const
+void LaidOutlines::paintOnto(QImage& device, const Overlay& outline, const OnDevice& at,
+                             const QRect& area) const
 {
-    for (const Overlay* outline : outlines) {
-        const auto found = held_.find(outline);
-        if (found != held_.end() && found->second.pixels && found->second.key == keyOf(*outline, at))
-            found->second.pixels->paintOn(device, at.shift, area);
-    }
+    const auto found = held_.find(&outline);
+    if (found != held_.end() && found->second.pixels && found->second.key == keyOf(outline, at))
+        found->second.pixels->paintOn(device, at.shift, area);
 }

@@ -49,10 +49,10 @@ public:
     // those of an image of the canvas at the painter's scale.
     void painted(const Overlay& overlay, const OnDevice& device, const QRect& canvasOnDevice,
                  long paint);
-    // Paints the held pixels of `outlines`, bottom first, onto the painter's device image
-    // within `area` of it, as the painter that maps canvas pixels `at` would paint them.
-    void paintOnto(QImage& device, const std::vector<const Overlay*>& outlines,
-                   const OnDevice& at, const QRect& area) const;
+    // Paints the held pixels of `outline` onto the painter's device image within `area` of
+    // it, as the painter that maps canvas pixels `at` would paint them.
+    void paintOnto(QImage& device, const Overlay& outline, const OnDevice& at,
+                   const QRect& area) const;
 
 private:
     using Key = std::array<float, 10>;
