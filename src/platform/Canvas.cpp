@@ -10,6 +10,7 @@
 #include "platform/CanvasMarks.h"
 #include "platform/CanvasWidget.h"
 #include "platform/Pixels.h"
+#include "platform/repaint/BandExtents.h"
 #include "platform/repaint/BandedRects.h"
 #include "platform/repaint/BatchOutline.h"
 #include "platform/repaint/RectSet.h"
@@ -106,10 +107,7 @@ struct Canvas::Impl {
                                static_cast<float>(x), static_cast<float>(y)};
         record(drawn);
         const auto& runs = painting([&]() -> decltype(auto) { return painter.fill(drawn); });
-        // A sector is marked by the width it has in each band, not by its bounding box.
-        filled.clear();
-        for (const FloodFill::Run& run : runs)
-            filled.add(QRect(QPoint(run.left, run.y), QPoint(run.right, run.y)));
+        filled.cover(runs);
         const bool inks = (kOpaque | paletteColour(fillColour)) != background;
         filled.forEach([&](const QRect& area) {
             if (inks)
@@ -315,7 +313,7 @@ struct Canvas::Impl {
     BandedRects<kInkBandRows, kInkPerBand> ink;
     int batches = 0;
     BandedRects<kInkBandRows, kInkPerBand> inkAtStart;
-    BandedRects<kInkBandRows, 1> filled;  // the last fill's, band by band
+    BandExtents<kInkBandRows> filled;  // the last fill's
     std::vector<BatchOutline> outlines;
     RememberedPicture picture;
     std::vector<double> scratchKey;
