@@ -100,6 +100,37 @@ void AMovementWithEveryBox(benchmark::State& state)
 }
 BENCHMARK(AMovementWithEveryBox);
 
+// A hand's drag of A: to and fro over eighty degrees of the circle, half a degree per
+// movement, so that no movement repeats the one before and the marks at O change each time.
+void walkA(benchmark::State& state, ShownWindow& w)
+{
+    const FigureState& s = w.f.state;
+    pressWithEveryBox(w, s.ax, s.ay);
+    const double start = s.angA;
+    double offset = 0, step = 0.5;
+    for (auto _ : state) {
+        step = offset >= 40 ? -0.5 : offset <= -40 ? 0.5 : step;
+        offset += step;
+        const Point to = pointAt(s, start + offset, s.radius);
+        moveTo(w, to.x, to.y);
+    }
+}
+
+void AWalkWithEveryBox(benchmark::State& state)
+{
+    ShownWindow w;
+    walkA(state, w);
+}
+BENCHMARK(AWalkWithEveryBox);
+
+void AWalkWithEveryBoxAtScaleTwo(benchmark::State& state)
+{
+    ShownWindow w;
+    w.resize(2028, 1400);
+    walkA(state, w);
+}
+BENCHMARK(AWalkWithEveryBoxAtScaleTwo);
+
 // The handle swept to and fro a pixel per movement, so that each movement lays out a circle
 // of a size that the one before did not have.
 void RadiusMovementWithEveryBox(benchmark::State& state)
