@@ -9,12 +9,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/CanvasMarks.h"
 #include "platform/repaint/CopyPixels.h"
 #include "platform/repaint/Footprint.h"
-#include "platform/repaint/ImageDifference.h"
 #include "platform/OverlayPainting.h"
 
 namespace {
@@ -100,9 +98,7 @@ void CanvasWidget::rescale(qreal factor, qreal ratio)
 void CanvasWidget::replaceImage(QImage image)
 {
     image_ = std::move(image);
-    shown_ = image_.copy();
     dirty_.clear();
-    drawn_.clear();
     update();
 }
 
@@ -118,37 +114,8 @@ void CanvasWidget::invalidate(const QRect& imageArea)
     const QRect area = imageArea & image_.rect();
     if (area.isEmpty())
         return;
-    drawn_.add(area);
+    dirty_.add(area);
     repaintSoon();
-}
-
-void CanvasWidget::showDrawnChanges()
-{
-    if (shown_.size() != image_.size()) {
-        shown_ = image_.copy();
-        drawn_.clear();
-        dirty_.add(image_.rect());
-        return;
-    }
-    differences_.clear();
-    drawn_.forEach([&](const QRect& area) { findDifferences(image_, shown_, area, differences_); });
-    drawn_.clear();
-    for (const QRect& changed : differences_) {
-        const std::size_t bytes = static_cast<std::size_t>(changed.width()) * 4;
-        for (int y = changed.top(); y <= changed.bottom(); ++y)
-            std::memcpy(reinterpret_cast<QRgb*>(shown_.scanLine(y)) + changed.left(),
-                        reinterpret_cast<const QRgb*>(image_.constScanLine(y)) + changed.left(),
-                        bytes);
-        dirty_.add(changed);
-    }
-}
-
-void CanvasWidget::handOverChanges()
-{
-    if (beforeRepaint)
-        beforeRepaint();
-    showDrawnChanges();
-    dirty_.flush(ratio_, contentsRect().topLeft(), [this](const QRect& area) { update(area); });
 }
 
 void CanvasWidget::repaintSoon()
@@ -163,7 +130,9 @@ void CanvasWidget::customEvent(QEvent* event)
 {
     if (event->type() != kRepaintMarked)
         return;
-    handOverChanges();
+    if (beforeRepaint)
+        beforeRepaint();
+    dirty_.flush(ratio_, contentsRect().topLeft(), [this](const QRect& area) { update(area); });
     dirtyPosted_ = false;
 }
 
@@ -178,13 +147,7 @@ void CanvasWidget::insertOverlay(Overlay* overlay)
 
 void CanvasWidget::overlayMoved(const Footprint& before, const Footprint& after)
 {
-    const auto mark = [this](const QRect& area) {
-        const QRect onImage = imageArea(area) & image_.rect();
-        if (onImage.isEmpty())
-            return;
-        dirty_.add(onImage);
-        repaintSoon();
-    };
+    const auto mark = [this](const QRect& area) { invalidate(imageArea(area)); };
     const QRect canvas(0, 0, canvasWidth_, canvasHeight_);
     markFootprint(before, canvas, mark);
     markFootprint(after, canvas, mark);
@@ -200,7 +163,7 @@ SizeF CanvasWidget::measureText(const FontSpec& font, const std::string& text)
 void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) const
 {
     const QRect area = canvasArea & QRect(0, 0, canvasWidth_, canvasHeight_);
-    paintImage(painter, image_, area);
+    paintImage(painter, area);
     paintOverlays(painter, area, nullptr);
 }
 
@@ -251,17 +214,17 @@ void CanvasWidget::composeShown(const OnDevice& device)
     }
 }
 
-void CanvasWidget::paintImage(QPainter& painter, const QImage& image, const QRect& area) const
+void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
 {
     // Where the painter enlarges the image, each image pixel becomes a block of device pixels,
     // never a blend: what was drawn and filled keeps its exact colours and edges.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const qreal s = scale();
     if (s == 1) {
-        painter.drawImage(area.topLeft(), image, area);
+        painter.drawImage(area.topLeft(), image_, area);
         return;
     }
-    painter.drawImage(QRectF(area), image,
+    painter.drawImage(QRectF(area), image_,
                       QRectF(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
 }
 
@@ -284,8 +247,8 @@ bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region,
         if (!onImage.contains(at))
             painter.fillRect(at, QColor::fromRgb(background_));
         const QRect part = at & onImage;
-        if (!part.isEmpty() && !copyPixels(painter, shown_, part, origin + part.topLeft()))
-            painter.drawImage(part.topLeft(), shown_, part);
+        if (!part.isEmpty() && !copyPixels(painter, image_, part, origin + part.topLeft()))
+            painter.drawImage(part.topLeft(), image_, part);
         if (painted)
             painted->push_back(part.translated(origin));
     }
@@ -333,8 +296,6 @@ void CanvasWidget::paintOverlays(QPainter& painter, const QRegion& area, const S
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
     rescale(factor_, devicePixelRatioF());
-    // What was drawn since the last hand-over is shown now where this paint reaches.
-    handOverChanges();
     QPainter painter(this);
     const QRect inside = contentsRect();
     const bool forScreen = paintsForScreen(painter);
@@ -357,7 +318,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     QImage* screen = rasterImageOf(painter);
     if (!serves(device) || !screen) {
         painter.setClipRect(image_.rect());
-        paintImage(painter, shown_, bounds);
+        paintImage(painter, bounds);
         paintOverlays(painter, bounds, nullptr, false, forScreen);
         return;
     }
@@ -367,7 +328,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     // that cost more than the copy; it is copied one rectangle at a time.
     repaintedOnDevice_.clear();
     for (const QRect& r : area) {
-        copyPixels(painter, shown_, r, device->shift + r.topLeft());
+        copyPixels(painter, image_, r, device->shift + r.topLeft());
         repaintedOnDevice_.push_back(r.translated(device->shift));
     }
     painter.setClipRect(image_.rect());
@@ -409,7 +370,7 @@ void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area, bool onSc
     const bool atDevice = paintImageAtDevice(painter, area, &repaintedOnDevice_);
     painter.scale(factor_, factor_);
     if (!atDevice)
-        paintImage(painter, shown_, bounds);
+        paintImage(painter, bounds);
     painter.setClipRect(canvas);
     if (served && atDevice) {
         const Served forScreen{*device, *screen, repaintedOnDevice_};

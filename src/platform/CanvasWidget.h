@@ -42,9 +42,8 @@ public:
     // The image as drawn, at any scale, for copies and exports.
     std::function<QImage(qreal scale)> figureImage;
 
-    // Marks an area of the image, in device pixels, as drawn on. Once a handler has returned,
-    // what differs there from what the screen was last shown reaches the toolkit as a few
-    // rectangles.
+    // Marks an area of the image, in device pixels, as needing a repaint. What a handler marks
+    // reaches the toolkit as a few rectangles once it has returned.
     void invalidate(const QRect& imageArea);
     // Makes sure that what was marked goes to the toolkit once the handler has returned, and
     // that `beforeRepaint` runs just before, even when nothing was marked.
@@ -100,13 +99,7 @@ private:
     // Picks the held outlines, to be painted from their pixels onto the screen's image; tells
     // each overlay's role.
     void composeShown(const OnDevice& device);
-    void paintImage(QPainter& painter, const QImage& image, const QRect& area) const;
-    // Hands the toolkit what changed since the last time: the image where it differs from what
-    // the screen was shown, and where overlays moved.
-    void handOverChanges();
-    // Brings the image as shown up to the image as drawn where it was drawn on, and marks
-    // where the two differed for the repaint.
-    void showDrawnChanges();
+    void paintImage(QPainter& painter, const QRect& area) const;
     // Paints the image's pixels of `region` (in the widget's own pixels) one for one onto the
     // device of a painter whose device pixels they are, and adds the device's rectangles it
     // painted to `painted`; false where the painter is another.
@@ -139,13 +132,7 @@ private:
     std::vector<Overlay*> overlays_;  // bottom first
     std::unordered_set<const Overlay*> notExported_;
     std::unordered_set<const Overlay*> screenOnly_;
-    Damage dirty_;  // to be repainted
-    // The image as the screen shows it, the image that the screen paints, and the areas of the
-    // image drawn on since; the two differ only there. A figure drawn again as it was changes
-    // nothing on the screen.
-    QImage shown_;
-    Damage drawn_;
-    std::vector<QRect> differences_;
+    Damage dirty_;
     bool dirtyPosted_ = false;
     const LabelOverlay* blackText_ = nullptr;
     mutable LaidOutCaptions captions_;

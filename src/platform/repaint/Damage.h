@@ -36,12 +36,6 @@ public:
             update(widgetArea(area, ratio, origin));
         rects_.clear();
     }
-    template <class Visit>
-    void forEach(Visit&& visit) const
-    {
-        for (const QRect& area : rects_)
-            visit(area);
-    }
     void clear() { rects_.clear(); }
 
 private:
