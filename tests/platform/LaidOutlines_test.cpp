@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/repaint/LaidOutlines.h"
 #include "platform/OverlayPainting.h"
+#include "support/PaintedLine.h"
 
 namespace {
 
@@ -159,17 +160,12 @@ TEST_P(LaidLine, HasThePixelsThePainterGivesIt)
     outlines.painted(line, device, canvasOnDevice, 2);
     ASSERT_TRUE(outlines.holds(line, device));
 
-    QImage onDevice(kWidth + 100, kHeight + 100, QImage::Format_RGB32);
-    onDevice.fill(0xFFFFFF);
-    QPainter p(&onDevice);
-    p.translate(device);
-    p.setClipRect(QRect(0, 0, kWidth, kHeight));
-    paintLine(p, line, QRect(0, 0, kWidth, kHeight));
-    p.end();
-    QImage laid(kWidth + 100, kHeight + 100, QImage::Format_RGB32);
+    const QSize deviceSize(kWidth + 100, kHeight + 100);
+    QImage laid(deviceSize, QImage::Format_RGB32);
     laid.fill(0xFFFFFF);
     outlines.paintOnto(laid, line, device, canvasOnDevice);
-    EXPECT_EQ(laid.copy(canvasOnDevice), onDevice.copy(canvasOnDevice));
+    EXPECT_EQ(laid.copy(canvasOnDevice),
+              lineAsPainted(line, deviceSize, device, QSize(kWidth, kHeight)));
 }
 
 // The radii O to A and O to B, a chord, a line across the canvas's edge, fractional ends, a

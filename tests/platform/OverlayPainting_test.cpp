@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/OverlayPainting.h"
 #include "platform/repaint/Footprint.h"
+#include "support/PaintedLine.h"
 
 namespace {
 
@@ -126,14 +127,7 @@ protected:
     // The canvas area of a device the painter meets the canvas on at `place`.
     QImage painted(const LineOverlay& line, QSize device, QPoint place)
     {
-        QImage image(device, QImage::Format_RGB32);
-        image.fill(0xFFFFFF);
-        QPainter p(&image);
-        p.translate(place);
-        p.setClipRect(QRect(0, 0, kWidth, kHeight));
-        paintLine(p, line, QRect(0, 0, kWidth, kHeight));
-        p.end();
-        return image.copy(QRect(place, QSize(kWidth, kHeight)));
+        return lineAsPainted(line, device, place, QSize(kWidth, kHeight));
     }
 };
 
