@@ -268,8 +268,7 @@ void CanvasWidget::paintOverlays(QPainter& painter, const QRegion& area, const S
             || (!onScreen && screenOnly_.count(overlay)))
             continue;
         if (role == Role::Laid) {
-            for (const QRect& r : served->repainted)
-                outlines_.paintOnto(served->screen, *overlay, served->device, r);
+            outlines_.paintOnto(served->screen, *overlay, served->device, served->repainted);
             continue;
         }
         if (role == Role::Capturable)

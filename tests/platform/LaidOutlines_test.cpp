@@ -55,7 +55,7 @@ protected:
     {
         QImage device(kWidth + 100, kHeight + 100, QImage::Format_RGB32);
         device.fill(0xFFFFFF);
-        outlines.paintOnto(device, circle, GetParam().device, canvasOnDevice());
+        outlines.paintOnto(device, circle, GetParam().device, {canvasOnDevice()});
         return device.copy(canvasOnDevice());
     }
 
@@ -107,7 +107,7 @@ TEST_P(LaidCircle, PaintsNothingOutsideTheAreaItIsGiven)
             device.setPixel(x, y, static_cast<QRgb>(0xFF000000u | (x * 7919 + y * 104729)));
     const QImage before = device.copy();
     const QRect leftHalf(canvasOnDevice().topLeft(), QSize(kWidth / 2, kHeight));
-    outlines.paintOnto(device, circle, c.device, leftHalf);
+    outlines.paintOnto(device, circle, c.device, {leftHalf});
     const QImage expected = paintedOnDevice();
     for (int y = 0; y < device.height(); ++y)
         for (int x = 0; x < device.width(); ++x) {
@@ -163,7 +163,7 @@ TEST_P(LaidLine, HasThePixelsThePainterGivesIt)
     const QSize deviceSize(kWidth + 100, kHeight + 100);
     QImage laid(deviceSize, QImage::Format_RGB32);
     laid.fill(0xFFFFFF);
-    outlines.paintOnto(laid, line, device, canvasOnDevice);
+    outlines.paintOnto(laid, line, device, {canvasOnDevice});
     EXPECT_EQ(laid.copy(canvasOnDevice),
               lineAsPainted(line, deviceSize, device, QSize(kWidth, kHeight)));
 }
@@ -211,7 +211,7 @@ TEST(LaidOutlinesAtScaleTwo, HoldTheWideCircleAsThePainterPaintsIt)
     p.end();
     QImage laid(onDevice.size(), QImage::Format_RGB32);
     laid.fill(0xFFFFFF);
-    outlines.paintOnto(laid, circle, device, canvasOnDevice);
+    outlines.paintOnto(laid, circle, device, {canvasOnDevice});
     const QImage expected = onDevice.copy(canvasOnDevice);
     QImage white(2 * kWidth, 2 * kHeight, QImage::Format_RGB32);
     white.fill(0xFFFFFF);

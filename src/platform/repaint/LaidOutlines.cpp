@@ -80,9 +80,11 @@ void LaidOutlines::painted(const Overlay& overlay, const OnDevice& device,
 }
 
 void LaidOutlines::paintOnto(QImage& device, const Overlay& outline, const OnDevice& at,
-                             const QRect& area) const
+                             const std::vector<QRect>& areas) const
 {
     const auto found = held_.find(&outline);
-    if (found != held_.end() && found->second.pixels && found->second.key == keyOf(outline, at))
+    if (found == held_.end() || !found->second.pixels || found->second.key != keyOf(outline, at))
+        return;
+    for (const QRect& area : areas)
         found->second.pixels->paintOn(device, at.shift, area);
 }

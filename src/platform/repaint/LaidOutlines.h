@@ -49,10 +49,10 @@ public:
     // those of an image of the canvas at the painter's scale.
     void painted(const Overlay& overlay, const OnDevice& device, const QRect& canvasOnDevice,
                  long paint);
-    // Paints the held pixels of `outline` onto the painter's device image within `area` of
+    // Paints the held pixels of `outline` onto the painter's device image within `areas` of
     // it, as the painter that maps canvas pixels `at` would paint them.
     void paintOnto(QImage& device, const Overlay& outline, const OnDevice& at,
-                   const QRect& area) const;
+                   const std::vector<QRect>& areas) const;
 
 private:
     using Key = std::array<float, 10>;
