@@ -80,6 +80,11 @@ const QPen& MarkPainter::pen(int width)
     return pen_;
 }
 
+QRectF MarkPainter::canvasArea() const
+{
+    return QRectF(0, 0, image_->width() / scale_, image_->height() / scale_);
+}
+
 // A line is painted as far as this beyond the canvas at most: with an end a hundred thousand
 // pixels away Qt strokes it a few pixels off its true place.
 constexpr qreal kFarthest = 10000;
@@ -88,8 +93,7 @@ CanvasMark MarkPainter::withinReach(const CanvasMark& mark) const
 {
     if (mark.kind != CanvasMark::Kind::Line)
         return mark;
-    const QRectF within = QRectF(0, 0, image_->width() / scale_, image_->height() / scale_)
-                              .adjusted(-kFarthest, -kFarthest, kFarthest, kFarthest);
+    const QRectF within = canvasArea().adjusted(-kFarthest, -kFarthest, kFarthest, kFarthest);
     QPointF a(mark.x1, mark.y1), b(mark.x2, mark.y2);
     if (within.contains(a) && within.contains(b))
         return mark;
@@ -120,8 +124,7 @@ std::vector<QRect> MarkPainter::pieces(const CanvasMark& mark) const
     const qreal reach = mark.width / 2.0 + 1;
     if (mark.kind == CanvasMark::Kind::Line)
         forEachSegmentPiece(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2), reach,
-                            QRectF(0, 0, image_->width() / scale_, image_->height() / scale_),
-                            kPiece, add);
+                            canvasArea(), kPiece, add);
     else
         forEachRimPiece(QPointF(mark.x1, mark.y1), mark.x2, reach, kPiece, add);
     return pieces;

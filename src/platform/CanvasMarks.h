@@ -45,6 +45,8 @@ public:
 
 private:
     const QPen& pen(int width);
+    // The canvas in its own pixels.
+    QRectF canvasArea() const;
     // The line cut where it lies too far beyond the canvas for the painter to place it
     // truly; anything else as it is.
     CanvasMark withinReach(const CanvasMark& mark) const;
