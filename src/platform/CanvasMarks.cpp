@@ -53,18 +53,28 @@ void MarkPainter::paintThroughPainter(const CanvasMark& mark)
 {
     if (!painter_.isActive()) {
         painter_.begin(image_);
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.setBrush(Qt::NoBrush);
-        if (scale_ != 1)
-            painter_.setTransform(QTransform::fromScale(scale_, scale_));
+        prepareForMarks(painter_, scale_);
     }
     QPen coloured = pen(mark.width);
     coloured.setColor(QColor::fromRgb(paletteColour(mark.colour)));
     painter_.setPen(coloured);
+    strokeOutline(painter_, mark);
+}
+
+void prepareForMarks(QPainter& painter, qreal scale)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    if (scale != 1)
+        painter.setTransform(QTransform::fromScale(scale, scale));
+}
+
+void strokeOutline(QPainter& painter, const CanvasMark& mark)
+{
     if (mark.kind == CanvasMark::Kind::Circle)
-        painter_.drawEllipse(QPointF(mark.x1, mark.y1), qreal(mark.x2), qreal(mark.x2));
+        painter.drawEllipse(QPointF(mark.x1, mark.y1), qreal(mark.x2), qreal(mark.x2));
     else
-        painter_.drawLine(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2));
+        painter.drawLine(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2));
 }
 
 const QPen& MarkPainter::pen(int width)

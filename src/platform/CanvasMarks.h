@@ -64,6 +64,12 @@ private:
     OutlinePixels outlines_;
 };
 
+// Sets a painter begun on an image of the canvas at `scale` to draw marks: without
+// antialiasing or a brush, through the scale.
+void prepareForMarks(QPainter& painter, qreal scale);
+// Strokes a line or circle with the painter's pen.
+void strokeOutline(QPainter& painter, const CanvasMark& mark);
+
 // The device pixels covered by a rectangle in canvas pixels at `scale`, with a pixel's margin.
 QRect deviceArea(const QRectF& canvasArea, qreal scale);
 // The device pixel under the centre of a canvas pixel.

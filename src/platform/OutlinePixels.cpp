@@ -85,15 +85,9 @@ void OutlinePixels::paint(const CanvasMark& mark, const QPen& pen, QSize size, q
 {
     {
         QPainter painter(&mask_);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setBrush(Qt::NoBrush);
-        if (scale != 1)
-            painter.setTransform(QTransform::fromScale(scale, scale));
+        prepareForMarks(painter, scale);
         painter.setPen(pen);
-        if (mark.kind == CanvasMark::Kind::Circle)
-            painter.drawEllipse(QPointF(mark.x1, mark.y1), qreal(mark.x2), qreal(mark.x2));
-        else
-            painter.drawLine(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2));
+        strokeOutline(painter, mark);
     }
     out.runs.clear();
     out.kept = true;
