@@ -13,6 +13,7 @@
 #include "platform/repaint/BandExtents.h"
 #include "platform/repaint/BandedRects.h"
 #include "platform/repaint/BatchOutline.h"
+#include "platform/repaint/ImageRows.h"
 #include "platform/repaint/RectSet.h"
 #include "platform/repaint/RememberedPicture.h"
 
@@ -154,9 +155,9 @@ struct Canvas::Impl {
 
     void fillRect(const QRect& area)
     {
-        QImage& image = widget.image();
+        const ImageRows rows(widget.image());
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            QRgb* row = rows[y];
             fillPixels(row + area.left(), row + area.right() + 1, background);
         }
     }

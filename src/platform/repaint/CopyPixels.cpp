@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/repaint/ImageRows.h"
+
 namespace {
 
 bool takesOpaquePixels(QImage::Format format)
@@ -35,9 +37,10 @@ bool copyPixels(QPainter& painter, const QImage& image, const QRect& source, QPo
     const QPoint moved = deviceAt - source.topLeft();
     const QRect to = (source & image.rect()).translated(moved) & target.rect();
     const std::size_t bytes = static_cast<std::size_t>(std::max(0, to.width())) * 4;
+    const ImageRows rows(target);
     for (int y = to.top(); y <= to.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y - moved.y()));
-        auto* into = reinterpret_cast<QRgb*>(target.scanLine(y));
+        QRgb* into = rows[y];
         std::memcpy(into + to.left(), row + to.left() - moved.x(), bytes);
     }
     return true;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/Pixels.h"
+#include "platform/repaint/ImageRows.h"
 
 void PixelRuns::capture(const QImage& image, const QRect& area, QRgb background)
 {
@@ -51,16 +52,18 @@ void PixelRuns::captureMask(const QImage& mask, const QRect& area, QPoint shift,
 
 void PixelRuns::layOn(QImage& image) const
 {
+    const ImageRows rows(image);
     for (const Run& run : runs_) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(run.y));
+        QRgb* row = rows[run.y];
         fillPixels(row + run.left, row + run.right + 1, run.colour);
     }
 }
 
 void PixelRuns::wipeFrom(QImage& image, QRgb background) const
 {
+    const ImageRows rows(image);
     for (const Run& run : runs_) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(run.y));
+        QRgb* row = rows[run.y];
         fillPixels(row + run.left, row + run.right + 1, background);
     }
 }
@@ -73,12 +76,13 @@ void PixelRuns::paintOn(QImage& target, QPoint shift, const QRect& area) const
     const int firstRow = inside.top() - shift.y();
     auto run = std::lower_bound(runs_.begin(), runs_.end(), firstRow,
                                 [](const Run& r, int y) { return r.y < y; });
+    const ImageRows rows(target);
     for (; run != runs_.end() && run->y + shift.y() <= inside.bottom(); ++run) {
         const int left = std::max(run->left + shift.x(), inside.left());
         const int right = std::min(run->right + shift.x(), inside.right());
         if (left > right)
             continue;
-        auto* row = reinterpret_cast<QRgb*>(target.scanLine(run->y + shift.y()));
+        QRgb* row = rows[run->y + shift.y()];
         fillPixels(row + left, row + right + 1, run->colour);
     }
 }
