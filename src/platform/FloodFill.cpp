@@ -62,19 +62,19 @@ int openLeftOf(const std::uint32_t* row, int x, std::uint32_t boundary)
 // The span fill of Heckbert's "A Seed Fill Algorithm" (Graphics Gems, 1990): each run painted
 // on a row searches the row beyond it across its whole width, and the row it came from only
 // where the run reaches past its parent.
-PixelRect FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundary,
+void FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundary,
                           std::uint32_t colour)
 {
     painted_.clear();
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)
-        return {};
+        return;
     const auto rowAt = [&](int py) {
         return image.pixels + static_cast<std::ptrdiff_t>(py) * image.stride;
     };
     std::uint32_t* row = rowAt(y);
     const auto inside = [&](int px) { return open(row[px], boundary); };
     if (!inside(x))
-        return {};
+        return;
 
     const std::uint32_t mark = colour & ~kOpaque;
     const auto push = [&](int py, int left, int right, int dy) {
@@ -113,15 +113,8 @@ PixelRect FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundar
         }
     }
 
-    PixelRect painted{painted_.front().left, painted_.front().y, painted_.front().right,
-                      painted_.front().y};
     for (const Run& run : painted_) {
         std::uint32_t* pixels = rowAt(run.y);
         fillPixels(pixels + run.left, pixels + run.right + 1, colour);
-        painted.left = std::min(painted.left, run.left);
-        painted.right = std::max(painted.right, run.right);
-        painted.top = std::min(painted.top, run.y);
-        painted.bottom = std::max(painted.bottom, run.y);
     }
-    return painted;
 }

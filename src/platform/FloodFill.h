@@ -11,15 +11,6 @@ struct PixelBuffer {
     int stride = 0;
 };
 
-struct PixelRect {
-    int left = 0;
-    int top = 0;
-    int right = -1;  // inclusive; right < left means nothing was painted
-    int bottom = -1;
-
-    bool empty() const { return right < left; }
-};
-
 // The 4-connected boundary fill: paints every pixel connected to the seed through pixels that
 // are not `boundary`. Qt has no flood fill, so this is a scanline fill with an explicit span
 // stack that looks at each pixel next to the region about once.
@@ -37,7 +28,7 @@ public:
         int right;
     };
 
-    PixelRect fill(PixelBuffer image, int x, int y, std::uint32_t boundary, std::uint32_t colour);
+    void fill(PixelBuffer image, int x, int y, std::uint32_t boundary, std::uint32_t colour);
     // The runs the last fill painted, in no set order.
     const std::vector<Run>& runs() const { return painted_; }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <queue>
 #include <random>
 #include <string>
@@ -17,6 +18,28 @@ constexpr std::uint32_t kBoundary = 0xFF0000FF, kWhite = 0xFFFFFFFF, kGreen = 0x
 constexpr std::uint32_t kPadding = 0xFF123456;
 
 using Picture = std::vector<std::string>;
+
+// Where a fill painted, as the smallest rectangle round it.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = -1;  // inclusive; right < left means nothing was painted
+    int bottom = -1;
+
+    bool empty() const { return right < left; }
+};
+
+// The rectangle round the runs the filler says it painted.
+PixelRect boundsOf(const std::vector<FloodFill::Run>& runs)
+{
+    if (runs.empty())
+        return {};
+    PixelRect bounds{runs.front().left, runs.front().y, runs.front().right, runs.front().y};
+    for (const FloodFill::Run& run : runs)
+        bounds = {std::min(bounds.left, run.left), std::min(bounds.top, run.y),
+                  std::max(bounds.right, run.right), std::max(bounds.bottom, run.y)};
+    return bounds;
+}
 
 std::uint32_t colourOf(char c)
 {
@@ -149,10 +172,10 @@ TEST_P(FloodFills, PaintTheFourConnectedRegionAndReportWhere)
     const FillCase& c = GetParam();
     Pixels pixels(c.before);
     FloodFill filler;
-    const PixelRect painted = filler.fill(pixels.buffer(), c.x, c.y, kBoundary, kFill);
+    filler.fill(pixels.buffer(), c.x, c.y, kBoundary, kFill);
     EXPECT_EQ(pixels.picture(), c.after);
     EXPECT_TRUE(pixels.paddingIntact());
-    expectPainted(painted, c.painted);
+    expectPainted(boundsOf(filler.runs()), c.painted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Platform, FloodFills, ::testing::ValuesIn(kCases),
@@ -231,10 +254,10 @@ TEST_P(RandomFills, PaintWhatTheBreadthFirstFillPaints)
         const int y = static_cast<int>(random() % (shape.height + 2)) - 1;
         const PixelRect expectedRect =
             referenceFill(expected, shape.width, shape.height, x, y, kBoundary, kFill);
-        const PixelRect painted = filler.fill({pixels.data(), shape.width, shape.height,
-                                               shape.width}, x, y, kBoundary, kFill);
+        filler.fill({pixels.data(), shape.width, shape.height, shape.width}, x, y, kBoundary,
+                    kFill);
         ASSERT_EQ(pixels, expected) << "picture " << picture << ", seed " << x << "," << y;
-        expectPainted(painted, expectedRect);
+        expectPainted(boundsOf(filler.runs()), expectedRect);
     }
 }
 
