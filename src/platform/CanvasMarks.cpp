@@ -7,6 +7,7 @@
 #include "platform/Colour.h"
 #include "platform/Pixels.h"
 #include "platform/repaint/Footprint.h"
+#include "platform/repaint/ImageRows.h"
 
 namespace {
 
@@ -157,10 +158,9 @@ const std::vector<QRect>& MarkPainter::drawOutline(const CanvasMark& given)
         return drawn.pieces;
     }
     const QRgb colour = opaque(mark.colour);
-    auto* pixels = reinterpret_cast<QRgb*>(image_->bits());
-    const std::ptrdiff_t stride = image_->bytesPerLine() / 4;
+    const ImageRows rows(*image_);
     for (const OutlinePixels::Run& run : drawn.runs) {
-        QRgb* row = pixels + run.y * stride;
+        QRgb* row = rows[run.y];
         fillPixels(row + run.left, row + run.right + 1, colour);
     }
     return drawn.pieces;
