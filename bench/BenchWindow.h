@@ -49,8 +49,8 @@ struct ShownWindow {
 
     void tickEveryDisplayBox()
     {
-        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0),
-                              &f.Check5, &f.Check4})
+        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
+                              &f.Check2(CentralAngle), &f.Check5, &f.Check4})
             box->click();
         presentFrame();
     }

@@ -47,8 +47,8 @@ private:
 
 void dragP(Window& window, Form1& f, long movements)
 {
-    for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0),
-                          &f.Check5, &f.Check4})
+    for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
+                          &f.Check2(CentralAngle), &f.Check5, &f.Check4})
         box->click();
     gamen_MouseDown(f, 1, static_cast<float>(f.state.px), static_cast<float>(f.state.py));
     for (long m = 0; m < movements; ++m) {

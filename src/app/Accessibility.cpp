@@ -39,9 +39,10 @@ std::vector<Control*> visualOrder(Form1& f)
     order.push_back(&f.Command3);
     for (OptionButton* pen : penOrder(f))
         order.push_back(pen);
-    order.insert(order.end(), {&f.Command4, &f.Check6, &f.Check7, &f.Check2(1), &f.Check8,
-                               &f.Check2(0), &f.Check5, &f.Command7(0), &f.Command7(1),
-                               &f.Check4, &f.Check3, &f.Command2});
+    order.insert(order.end(),
+                 {&f.Command4, &f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
+                  &f.Check2(CentralAngle), &f.Check5, &f.Command7(LeaveTraces),
+                  &f.Command7(EraseTraces), &f.Check4, &f.Check3, &f.Command2});
     return order;
 }
 
@@ -60,5 +61,5 @@ void prepareAccessibility(Form1& f)
         sign->hideFromScreenReaders();
     // The two pen rows share their captions; the row tells a screen reader which is which.
     for (int i = 0; i < f.Option1.count(); ++i)
-        f.Option1(i).setAccessibleDescription(i < 4 ? "細字" : "太字");
+        f.Option1(i).setAccessibleDescription(i < WideRed ? "細字" : "太字");
 }

@@ -36,31 +36,31 @@ void LayoutFigure(Form1& f)
     f.Check8.setValue(0);
 
     f.Shape4.setVisible(false);
-    f.Label2(0).setVisible(false);
+    f.Label2(LetterP).setVisible(false);
     placeMarker(f.Shape5, centreO(s));
-    placeMarker(f.Shape6(0), pointA(s));
-    placeMarker(f.Shape6(1), pointB(s));
+    placeMarker(f.Shape6(MarkerA), pointA(s));
+    placeMarker(f.Shape6(MarkerB), pointB(s));
 
     f.Check7.setEnabled(false);
-    f.Check2(1).setEnabled(false);
-    f.Check2(0).setEnabled(false);
+    f.Check2(InscribedAngle).setEnabled(false);
+    f.Check2(CentralAngle).setEnabled(false);
 
     placeCircleOutline(f);
     f.Shape3.setCorner(s.handleX, s.handleY);
 
-    placeLetter(f.Label2(1), s, s.angA, s.radius + kLetterGap);
-    placeLetter(f.Label2(2), s, s.angB, s.radius + kLetterGap);
-    placeLetter(f.Label2(4), s, s.angP + 180, s.radius + kLetterGap);
-    f.Label2(3).setCorner(static_cast<float>(s.ox - 53), static_cast<float>(s.oy - 20));
+    placeLetter(f.Label2(LetterA), s, s.angA, s.radius + kLetterGap);
+    placeLetter(f.Label2(LetterB), s, s.angB, s.radius + kLetterGap);
+    placeLetter(f.Label2(LetterC), s, s.angP + 180, s.radius + kLetterGap);
+    f.Label2(LetterO).setCorner(static_cast<float>(s.ox - 53), static_cast<float>(s.oy - 20));
 
-    placeLine(f.Line1(2), pointP(s), pointC(s));
+    placeLine(f.Line1(DiameterPC), pointP(s), pointC(s));
 
     for (LineOverlay* straight : f.Line4)
         parkLine(*straight, parking::straightLines);
     for (int i : {0, 1, 3, 4})
         f.Line1(i).setVisible(false);
     // The diameter, its letter and the box "補助線" always agree.
-    f.Line1(2).setVisible(f.Check4.ticked());
+    f.Line1(DiameterPC).setVisible(f.Check4.ticked());
 
     for (LineOverlay* trace : f.Line5)
         parkLine(*trace, parking::traces);

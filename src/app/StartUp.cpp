@@ -22,15 +22,15 @@ void Form1_Load(Form1& f)
     f.window.setCaption("円周角の定理　　 by Morvane");
     // The window and the canvas measure in pixels throughout.
     gridStartUp(f);
-    f.Label5(0).setVisible(false);
-    f.Label6(0).setVisible(false);
-    f.Label5(1).setVisible(false);
-    f.Label6(1).setVisible(false);
-    f.Line1(2).setVisible(false);
-    f.Label2(4).setVisible(false);
+    f.Label5(CentralAngle).setVisible(false);
+    f.Label6(CentralAngle).setVisible(false);
+    f.Label5(InscribedAngle).setVisible(false);
+    f.Label6(InscribedAngle).setVisible(false);
+    f.Line1(DiameterPC).setVisible(false);
+    f.Label2(LetterC).setVisible(false);
     f.state.penColor = 12;
-    f.Option1(0).select();
-    f.Option2(0).select();
+    f.Option1(NarrowRed).select();
+    f.Option2(LineRed).select();
     ResetFigure(f);
 }
 

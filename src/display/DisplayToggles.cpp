@@ -10,10 +10,10 @@ namespace {
 
 void showMarkersOfAAndB(Form1& f)
 {
-    placeMarker(f.Shape6(0), pointA(f.state));
-    placeMarker(f.Shape6(1), pointB(f.state));
-    f.Shape6(0).setVisible(true);
-    f.Shape6(1).setVisible(true);
+    placeMarker(f.Shape6(MarkerA), pointA(f.state));
+    placeMarker(f.Shape6(MarkerB), pointB(f.state));
+    f.Shape6(MarkerA).setVisible(true);
+    f.Shape6(MarkerB).setVisible(true);
 }
 
 void repaint(Form1& f)
@@ -31,14 +31,14 @@ void Check6_Click(Form1& f)
         f.Check7.setEnabled(true);
         f.Shape4.setVisible(true);
         placeMarker(f.Shape4, pointP(s));
-        f.Label2(0).setVisible(true);
-        placeLetter(f.Label2(0), s, s.angP, s.radius + kLetterGapP);
+        f.Label2(LetterP).setVisible(true);
+        placeLetter(f.Label2(LetterP), s, s.angP, s.radius + kLetterGapP);
     } else {
         if (f.Check7.ticked())
             f.Check7.setValue(0);
         f.Check7.setEnabled(false);
         f.Shape4.setVisible(false);
-        f.Label2(0).setVisible(false);
+        f.Label2(LetterP).setVisible(false);
     }
     describeFigure(f);
 }
@@ -48,25 +48,25 @@ void Check7_Click(Form1& f)
     const FigureState& s = f.state;
     if (f.Check7.ticked()) {
         f.Shape4.setVisible(false);
-        f.Shape6(0).setVisible(false);
-        f.Shape6(1).setVisible(false);
-        f.Line1(3).setVisible(true);
-        f.Line1(4).setVisible(true);
-        placeLine(f.Line1(3), pointP(s), pointA(s));
-        placeLine(f.Line1(4), pointP(s), pointB(s));
-        f.Check2(1).setEnabled(true);
+        f.Shape6(MarkerA).setVisible(false);
+        f.Shape6(MarkerB).setVisible(false);
+        f.Line1(ChordPA).setVisible(true);
+        f.Line1(ChordPB).setVisible(true);
+        placeLine(f.Line1(ChordPA), pointP(s), pointA(s));
+        placeLine(f.Line1(ChordPB), pointP(s), pointB(s));
+        f.Check2(InscribedAngle).setEnabled(true);
         DrawAngleMarks(f);
     } else {
         repaint(f);
-        if (f.Check2(1).ticked())
-            f.Check2(1).setValue(0);
-        f.Check2(1).setEnabled(false);
+        if (f.Check2(InscribedAngle).ticked())
+            f.Check2(InscribedAngle).setValue(0);
+        f.Check2(InscribedAngle).setEnabled(false);
         placeMarker(f.Shape4, pointP(s));
         f.Shape4.setVisible(true);
         if (!f.Check8.ticked())
             showMarkersOfAAndB(f);
-        f.Line1(3).setVisible(false);
-        f.Line1(4).setVisible(false);
+        f.Line1(ChordPA).setVisible(false);
+        f.Line1(ChordPB).setVisible(false);
     }
 }
 
@@ -75,24 +75,24 @@ void Check8_Click(Form1& f)
     const FigureState& s = f.state;
     if (f.Check8.ticked()) {
         f.Shape5.setVisible(false);
-        f.Shape6(0).setVisible(false);
-        f.Shape6(1).setVisible(false);
-        f.Line1(0).setVisible(true);
-        f.Line1(1).setVisible(true);
-        placeLine(f.Line1(0), centreO(s), pointA(s));
-        placeLine(f.Line1(1), centreO(s), pointB(s));
-        f.Check2(0).setEnabled(true);
+        f.Shape6(MarkerA).setVisible(false);
+        f.Shape6(MarkerB).setVisible(false);
+        f.Line1(RadiusOA).setVisible(true);
+        f.Line1(RadiusOB).setVisible(true);
+        placeLine(f.Line1(RadiusOA), centreO(s), pointA(s));
+        placeLine(f.Line1(RadiusOB), centreO(s), pointB(s));
+        f.Check2(CentralAngle).setEnabled(true);
         DrawAngleMarks(f);
     } else {
         repaint(f);
-        if (f.Check2(0).ticked())
-            f.Check2(0).setValue(0);
-        f.Check2(0).setEnabled(false);
+        if (f.Check2(CentralAngle).ticked())
+            f.Check2(CentralAngle).setValue(0);
+        f.Check2(CentralAngle).setEnabled(false);
         f.Shape5.setVisible(true);
         if (!f.Check7.ticked())
             showMarkersOfAAndB(f);
-        f.Line1(0).setVisible(false);
-        f.Line1(1).setVisible(false);
+        f.Line1(RadiusOA).setVisible(false);
+        f.Line1(RadiusOB).setVisible(false);
     }
 }
 
@@ -116,7 +116,7 @@ void Check5_Click(Form1& f) { repaint(f); }
 void Check4_Click(Form1& f)
 {
     const bool shown = f.Check4.ticked();
-    f.Line1(2).setVisible(shown);
-    f.Label2(4).setVisible(shown);
+    f.Line1(DiameterPC).setVisible(shown);
+    f.Label2(LetterC).setVisible(shown);
     describeFigure(f);
 }

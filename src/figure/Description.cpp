@@ -23,13 +23,13 @@ std::string pickOf(const Form1& f)
 {
     switch (f.keyTarget) {
     case drag::pointA:
-        return "点" + f.Label2(1).caption();
+        return "点" + f.Label2(LetterA).caption();
     case drag::pointB:
-        return "点" + f.Label2(2).caption();
+        return "点" + f.Label2(LetterB).caption();
     case drag::handle:
         return "半径";
     default:
-        return "点" + f.Label2(0).caption();
+        return "点" + f.Label2(LetterP).caption();
     }
 }
 
@@ -43,8 +43,8 @@ std::string figureDescription(const Form1& f)
     const struct {
         const LabelOverlay& letter;
         double angle;
-    } points[] = {{f.Label2(0), s.angP}, {f.Label2(1), s.angA}, {f.Label2(2), s.angB},
-                  {f.Label2(4), s.angP + 180}};
+    } points[] = {{f.Label2(LetterP), s.angP}, {f.Label2(LetterA), s.angA},
+                  {f.Label2(LetterB), s.angB}, {f.Label2(LetterC), s.angP + 180}};
     for (const auto& point : points) {
         if (point.letter.visible())
             tell(text, "点" + point.letter.caption() + " " + wholeDegrees(point.angle));

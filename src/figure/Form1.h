@@ -6,6 +6,18 @@
 #include "platform/Controls.h"
 #include "platform/Window.h"
 
+// The members of the window's arrays by the part each plays.
+enum FigureLine : int { RadiusOA, RadiusOB, DiameterPC, ChordPA, ChordPB };  // in Line1
+enum FigureLetter : int { LetterP, LetterA, LetterB, LetterO, LetterC };     // in Label2
+enum ChordEndMarker : int { MarkerA, MarkerB };                              // in Shape6
+enum ShownAngle : int { CentralAngle, InscribedAngle };  // in Check2, Label5 and Label6
+enum TraceButton : int { LeaveTraces, EraseTraces };                         // in Command7
+// In Option1: the narrow pens in the lower row, the wide ones above them.
+enum PenOption : int {
+    NarrowRed, NarrowGreen, NarrowBlue, NarrowEraser, WideRed, WideGreen, WideBlue, WideEraser
+};
+enum LineColourOption : int { LineRed, LineGreen, LineBlue, LineBlack };  // in Option2
+
 // The window: its state record and every named control and overlay on it, under the names
 // the window gives them. The window's layout builds it; the handlers work on it.
 struct Form1 {

@@ -27,8 +27,8 @@ bool sameWholeDegree(const FigureState& s)
 
 void writeReadouts(Form1& f, int central)
 {
-    f.Label5(0).setCaption(std::to_string(central));
-    f.Label5(1).setCaption(inscribedText(central));
+    f.Label5(CentralAngle).setCaption(std::to_string(central));
+    f.Label5(InscribedAngle).setCaption(inscribedText(central));
     describeFigure(f);
 }
 

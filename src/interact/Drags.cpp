@@ -27,13 +27,13 @@ bool markersOfAAndBShown(const Form1& f) { return !f.Check7.ticked() && !f.Check
 struct ChordEnd {
     double FigureState::*x;
     double FigureState::*y;
-    int radiusLine;  // in Line1
-    int chordLine;   // in Line1
-    int letter;      // in Label2
-    int marker;      // in Shape6
+    FigureLine radius;
+    FigureLine chord;
+    FigureLetter letter;
+    ChordEndMarker marker;
 };
-constexpr ChordEnd kEndA{&FigureState::ax, &FigureState::ay, 0, 3, 1, 0};
-constexpr ChordEnd kEndB{&FigureState::bx, &FigureState::by, 1, 4, 2, 1};
+constexpr ChordEnd kEndA{&FigureState::ax, &FigureState::ay, RadiusOA, ChordPA, LetterA, MarkerA};
+constexpr ChordEnd kEndB{&FigureState::bx, &FigureState::by, RadiusOB, ChordPB, LetterB, MarkerB};
 
 // Moves A or B, already at its new angle, and everything that hangs on it, then repaints.
 void followChordEnd(Form1& f, const ChordEnd& end, double angle)
@@ -42,8 +42,8 @@ void followChordEnd(Form1& f, const ChordEnd& end, double angle)
     const Point q = pointAt(s, angle, s.radius);
     s.*end.x = q.x;
     s.*end.y = q.y;
-    placeLineEnd(f.Line1(end.radiusLine), q);
-    placeLineEnd(f.Line1(end.chordLine), q);
+    placeLineEnd(f.Line1(end.radius), q);
+    placeLineEnd(f.Line1(end.chord), q);
     placeLetter(f.Label2(end.letter), s, angle, s.radius + kLetterGap);
     clearUnlessKept(f);
     if (markersOfAAndBShown(f))
@@ -60,11 +60,11 @@ void dragP(Form1& f, double angle)
     const Point p = pointAt(s, s.angP, s.radius);
     s.px = p.x;
     s.py = p.y;
-    placeLineStart(f.Line1(3), p);
-    placeLineStart(f.Line1(4), p);
-    placeLine(f.Line1(2), p, pointC(s));
-    placeLetter(f.Label2(0), s, s.angP, s.radius + kLetterGapP);
-    placeLetter(f.Label2(4), s, s.angP + 180, s.radius + kLetterGap);
+    placeLineStart(f.Line1(ChordPA), p);
+    placeLineStart(f.Line1(ChordPB), p);
+    placeLine(f.Line1(DiameterPC), p, pointC(s));
+    placeLetter(f.Label2(LetterP), s, s.angP, s.radius + kLetterGapP);
+    placeLetter(f.Label2(LetterC), s, s.angP + 180, s.radius + kLetterGap);
     clearUnlessKept(f);
     if (f.Check6.ticked() && !f.Check7.ticked())
         placeMarker(f.Shape4, p);

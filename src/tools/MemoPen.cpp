@@ -31,7 +31,7 @@ void Command3_Click(Form1& f)
             choice->setEnabled(true);
         for (OptionButton* colour : f.Option2)
             colour->setEnabled(false);
-        f.Option1(0).select();
+        f.Option1(NarrowRed).select();
         s.memoMode = 1;
         f.Command3.setBold(true);
         f.Command5.setBold(false);

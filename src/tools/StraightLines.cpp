@@ -48,7 +48,7 @@ void Command5_Click(Form1& f)
         colour->setEnabled(true);
     for (OptionButton* choice : f.Option1)
         choice->setEnabled(false);
-    f.Option2(0).select();
+    f.Option2(LineRed).select();
     s.lineMode = 1;
     f.Command5.setBold(true);
     f.Command3.setBold(false);

@@ -15,7 +15,8 @@ protected:
     // What the user can tick, ticked the user's way.
     void tickEveryDisplayBox()
     {
-        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check8, &f.Check2(0), &f.Check2(1)})
+        for (CheckBox* box :
+             {&f.Check6, &f.Check7, &f.Check8, &f.Check2(CentralAngle), &f.Check2(InscribedAngle)})
             box->click();
     }
 
@@ -45,23 +46,25 @@ protected:
         add("tools", s.dragTarget, s.memoMode, s.penDown, s.lineMode, s.lineDrawing, s.lineSlot,
             s.penColor, s.lineColor, s.gridOn, s.traceCount, f.penWidth);
         for (const Button* b : {&f.Command1, &f.Command2, &f.Command3, &f.Command4, &f.Command5,
-                                &f.Command6, &f.Command7(0), &f.Command7(1)})
+                                &f.Command6, &f.Command7(LeaveTraces), &f.Command7(EraseTraces)})
             add("button " + b->caption(), b->bold(), b->enabled(), b->visible());
         std::vector<const CheckBox*> boxes{&f.Check3, &f.Check4, &f.Check5, &f.Check6, &f.Check7,
-                                           &f.Check8, &f.Check2(0), &f.Check2(1)};
+                                           &f.Check8, &f.Check2(CentralAngle),
+                                           &f.Check2(InscribedAngle)};
         boxes.insert(boxes.end(), f.Check1.begin(), f.Check1.end());
         for (const CheckBox* b : boxes)
             add("box " + b->caption(), b->value(), b->enabled(), b->visible());
         for (const auto* options : {&f.Option1, &f.Option2})
             for (const OptionButton* o : *options)
                 add("option " + o->caption(), o->selected(), o->enabled());
-        for (const Label* l : {&f.Label5(0), &f.Label5(1), &f.Label6(0), &f.Label6(1)})
+        for (const Label* l : {&f.Label5(CentralAngle), &f.Label5(InscribedAngle),
+                               &f.Label6(CentralAngle), &f.Label6(InscribedAngle)})
             add("label", l->caption(), l->visible());
         for (const auto* lines_ : {&f.Line1, &f.Line2, &f.Line3, &f.Line4, &f.Line5})
             for (const LineOverlay* l : *lines_)
                 add("line", l->x1(), l->y1(), l->x2(), l->y2(), l->colour(), l->visible());
-        for (const ShapeOverlay* shape :
-             {&f.Shape1, &f.Shape2, &f.Shape3, &f.Shape4, &f.Shape5, &f.Shape6(0), &f.Shape6(1)})
+        for (const ShapeOverlay* shape : {&f.Shape1, &f.Shape2, &f.Shape3, &f.Shape4, &f.Shape5,
+                                          &f.Shape6(MarkerA), &f.Shape6(MarkerB)})
             add("shape", shape->left(), shape->top(), shape->width(), shape->height(),
                 shape->visible());
         std::vector<const LabelOverlay*> letters(f.Label2.begin(), f.Label2.end());
@@ -85,26 +88,28 @@ protected:
 TEST_F(Reset, UnticksWhatTheUserTickedAndHidesWhatItShowed)
 {
     tickEveryDisplayBox();
-    for (const CheckBox* box : {&f.Check6, &f.Check7, &f.Check8, &f.Check2(0), &f.Check2(1)})
+    for (const CheckBox* box :
+         {&f.Check6, &f.Check7, &f.Check8, &f.Check2(CentralAngle), &f.Check2(InscribedAngle)})
         ASSERT_TRUE(box->ticked()) << box->caption();
-    ASSERT_TRUE(f.Label5(0).visible());
+    ASSERT_TRUE(f.Label5(CentralAngle).visible());
 
     f.Command1.click();
 
-    for (const CheckBox* box : {&f.Check6, &f.Check7, &f.Check8, &f.Check2(0), &f.Check2(1)})
+    for (const CheckBox* box :
+         {&f.Check6, &f.Check7, &f.Check8, &f.Check2(CentralAngle), &f.Check2(InscribedAngle)})
         EXPECT_FALSE(box->ticked()) << box->caption();
     EXPECT_FALSE(f.Check7.enabled());
-    EXPECT_FALSE(f.Check2(0).enabled());
-    EXPECT_FALSE(f.Check2(1).enabled());
+    EXPECT_FALSE(f.Check2(CentralAngle).enabled());
+    EXPECT_FALSE(f.Check2(InscribedAngle).enabled());
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(f.Label5(i).visible());
         EXPECT_FALSE(f.Label6(i).visible());
     }
     EXPECT_TRUE(f.Shape5.visible());
-    EXPECT_TRUE(f.Shape6(0).visible());
-    EXPECT_TRUE(f.Shape6(1).visible());
+    EXPECT_TRUE(f.Shape6(MarkerA).visible());
+    EXPECT_TRUE(f.Shape6(MarkerB).visible());
     EXPECT_FALSE(f.Shape4.visible());
-    EXPECT_FALSE(f.Label2(0).visible());
+    EXPECT_FALSE(f.Label2(LetterP).visible());
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(f.Line1(i).visible()) << i;
     EXPECT_EQ(countColour(0xFFFFFF), f.gamen.width() * f.gamen.height());
@@ -134,8 +139,8 @@ TEST_F(Reset, RestoresTheFigureAfterDragsAndAResize)
     EXPECT_NEAR(s.py, 89.99, 0.005);
     EXPECT_NEAR(s.bx, 616.06, 0.005);
     EXPECT_NEAR(s.by, 486.24, 0.005);
-    EXPECT_EQ(f.Label5(0).caption(), "100");
-    EXPECT_EQ(f.Label5(1).caption(), "50");
+    EXPECT_EQ(f.Label5(CentralAngle).caption(), "100");
+    EXPECT_EQ(f.Label5(InscribedAngle).caption(), "50");
     EXPECT_EQ(f.Shape2.left(), 175);
     EXPECT_EQ(f.Shape2.width(), 500);
     EXPECT_EQ(f.Shape3.left(), 675);
@@ -148,7 +153,7 @@ TEST_F(Reset, TwiceGivesTheSameWindowAsOnce)
     f.Check5.click();
     f.Check4.click();
     dragEverything();
-    f.Command7(0).click();
+    f.Command7(LeaveTraces).click();
     f.Command4.click();
     f.Command3.click();
     ASSERT_EQ(s.traceCount, 1);

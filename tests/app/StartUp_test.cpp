@@ -15,18 +15,19 @@ TEST_F(StartUp, CaptionsTheWindow)
 
 TEST_F(StartUp, LeavesTheDisplayBoxesUntickedAndTheirDependantsDisabled)
 {
-    for (const CheckBox* box : {&f.Check5, &f.Check6, &f.Check8, &f.Check7, &f.Check2(0), &f.Check2(1)})
+    for (const CheckBox* box : {&f.Check5, &f.Check6, &f.Check8, &f.Check7, &f.Check2(CentralAngle),
+                                &f.Check2(InscribedAngle)})
         EXPECT_FALSE(box->ticked());
     EXPECT_FALSE(f.Check7.enabled());
-    EXPECT_FALSE(f.Check2(0).enabled());
-    EXPECT_FALSE(f.Check2(1).enabled());
+    EXPECT_FALSE(f.Check2(CentralAngle).enabled());
+    EXPECT_FALSE(f.Check2(InscribedAngle).enabled());
     EXPECT_TRUE(f.Check6.enabled());
     EXPECT_TRUE(f.Check3.visible());
     EXPECT_TRUE(f.Check3.enabled());
 }
 
-// The load handler selects Option1(0) and then Option2(0); all twelve options form one group,
-// so the second selection deselects the first, though both handlers have run.
+// The load handler selects Option1(NarrowRed) and then Option2(LineRed); all twelve options form
+// one group, so the second selection deselects the first, though both handlers have run.
 TEST_F(StartUp, DisablesTheOptionsWithRedLinesChosenLast)
 {
     for (int i = 0; i < f.Option1.count(); ++i) {
@@ -63,8 +64,8 @@ TEST_F(StartUp, HidesTheReadoutsHoldingTheirFirstValues)
         EXPECT_FALSE(f.Label5(i).visible()) << i;
         EXPECT_FALSE(f.Label6(i).visible()) << i;
     }
-    EXPECT_EQ(f.Label5(0).caption(), "100");
-    EXPECT_EQ(f.Label5(1).caption(), "50");
+    EXPECT_EQ(f.Label5(CentralAngle).caption(), "100");
+    EXPECT_EQ(f.Label5(InscribedAngle).caption(), "50");
 }
 
 TEST_F(StartUp, HidesPTheLinesAndTheLetterC)
@@ -72,8 +73,8 @@ TEST_F(StartUp, HidesPTheLinesAndTheLetterC)
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(f.Line1(i).visible()) << i;
     EXPECT_FALSE(f.Shape4.visible());
-    EXPECT_FALSE(f.Label2(0).visible());
-    EXPECT_FALSE(f.Label2(4).visible());
+    EXPECT_FALSE(f.Label2(LetterP).visible());
+    EXPECT_FALSE(f.Label2(LetterC).visible());
 }
 
 TEST_F(StartUp, ShowsOAAndBWhereTheRulesPutThem)
@@ -83,8 +84,8 @@ TEST_F(StartUp, ShowsOAAndBWhereTheRulesPutThem)
         const ShapeOverlay& dot;
         float left, top;
     } markers[] = {{"O", f.Shape5, 420, 320},
-                   {"A", f.Shape6(0), 228.18f, 480.32f},
-                   {"B", f.Shape6(1), 611.06f, 481.24f}};
+                   {"A", f.Shape6(MarkerA), 228.18f, 480.32f},
+                   {"B", f.Shape6(MarkerB), 611.06f, 481.24f}};
     for (const auto& m : markers) {
         EXPECT_TRUE(m.dot.visible()) << m.name;
         EXPECT_NEAR(m.dot.left(), m.left, 0.005) << m.name;
@@ -94,9 +95,9 @@ TEST_F(StartUp, ShowsOAAndBWhereTheRulesPutThem)
         const char* name;
         const LabelOverlay& letter;
         float left, top;
-    } letters[] = {{"Ａ", f.Label2(1), 198.16f, 489.56f},
-                   {"Ｂ", f.Label2(2), 626.98f, 490.59f},
-                   {"O", f.Label2(3), 372, 305}};
+    } letters[] = {{"Ａ", f.Label2(LetterA), 198.16f, 489.56f},
+                   {"Ｂ", f.Label2(LetterB), 626.98f, 490.59f},
+                   {"O", f.Label2(LetterO), 372, 305}};
     for (const auto& l : letters) {
         EXPECT_TRUE(l.letter.visible()) << l.name;
         EXPECT_EQ(l.letter.caption(), l.name);

@@ -113,21 +113,22 @@ TEST_F(AccessibilityTest, ArrowsMoveTheChoiceWithinASet)
         std::function<bool()> chosen;
     };
     const Case cases[] = {
-        {"right: thin red to thin green", memo, f.Option1(0), Qt::Key_Right, f.Option1(1),
-         [&] { return s.penColor == 10 && f.penWidth == 3; }},
-        {"down: the last thin pen round to bold red", memo, f.Option1(3), Qt::Key_Down,
-         f.Option1(4), [&] { return s.penColor == 12 && f.penWidth == 6 && !f.Shape1.visible(); }},
-        {"left: bold red round to the thin eraser", memo, f.Option1(4), Qt::Key_Left,
-         f.Option1(3), [&] { return f.penWidth == 15 && f.Shape1.visible(); }},
-        {"up: bold green to bold red", memo, f.Option1(5), Qt::Key_Up, f.Option1(4),
+        {"right: thin red to thin green", memo, f.Option1(NarrowRed), Qt::Key_Right,
+         f.Option1(NarrowGreen), [&] { return s.penColor == 10 && f.penWidth == 3; }},
+        {"down: the last thin pen round to bold red", memo, f.Option1(NarrowEraser), Qt::Key_Down,
+         f.Option1(WideRed),
+         [&] { return s.penColor == 12 && f.penWidth == 6 && !f.Shape1.visible(); }},
+        {"left: bold red round to the thin eraser", memo, f.Option1(WideRed), Qt::Key_Left,
+         f.Option1(NarrowEraser), [&] { return f.penWidth == 15 && f.Shape1.visible(); }},
+        {"up: bold green to bold red", memo, f.Option1(WideGreen), Qt::Key_Up, f.Option1(WideRed),
          [&] { return s.penColor == 12 && f.penWidth == 6; }},
-        {"left: bold red to the thin eraser, the rows joined", memo, f.Option1(4), Qt::Key_Left,
-         f.Option1(3), [&] { return s.penColor == 15; }},
-        {"right: black round to red", lines, f.Option2(3), Qt::Key_Right, f.Option2(0),
-         [&] { return s.lineColor == 12; }},
-        {"left: red round to black", lines, f.Option2(0), Qt::Key_Left, f.Option2(3),
+        {"left: bold red to the thin eraser, the rows joined", memo, f.Option1(WideRed),
+         Qt::Key_Left, f.Option1(NarrowEraser), [&] { return s.penColor == 15; }},
+        {"right: black round to red", lines, f.Option2(LineBlack), Qt::Key_Right,
+         f.Option2(LineRed), [&] { return s.lineColor == 12; }},
+        {"left: red round to black", lines, f.Option2(LineRed), Qt::Key_Left, f.Option2(LineBlack),
          [&] { return s.lineColor == 0; }},
-        {"down: green to blue", lines, f.Option2(1), Qt::Key_Down, f.Option2(2),
+        {"down: green to blue", lines, f.Option2(LineGreen), Qt::Key_Down, f.Option2(LineBlue),
          [&] { return s.lineColor == 9; }},
     };
     for (const Case& c : cases) {
@@ -147,15 +148,15 @@ TEST_F(AccessibilityTest, ArrowsMoveTheChoiceWithinASet)
 TEST_F(AccessibilityTest, TabLeavesASetAndReturnsToItsChoice)
 {
     f.Command3.click();
-    f.Option1(0).widget().setFocus(Qt::TabFocusReason);
-    QTest::keyClick(&f.Option1(0).widget(), Qt::Key_Right);
-    QTest::keyClick(&f.Option1(1).widget(), Qt::Key_Right);
-    ASSERT_TRUE(f.Option1(2).selected());
-    QTest::keyClick(&f.Option1(2).widget(), Qt::Key_Tab);
+    f.Option1(NarrowRed).widget().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&f.Option1(NarrowRed).widget(), Qt::Key_Right);
+    QTest::keyClick(&f.Option1(NarrowGreen).widget(), Qt::Key_Right);
+    ASSERT_TRUE(f.Option1(NarrowBlue).selected());
+    QTest::keyClick(&f.Option1(NarrowBlue).widget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &f.Command4.widget());
     QTest::keyClick(&f.Command4.widget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), &f.Option1(2).widget());
-    QTest::keyClick(&f.Option1(2).widget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &f.Option1(NarrowBlue).widget());
+    QTest::keyClick(&f.Option1(NarrowBlue).widget(), Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget(), &f.Command3.widget());
 }
 
@@ -170,7 +171,8 @@ TEST_F(AccessibilityTest, SpaceActsOnTheFocusedControl)
         {"check box ticks and runs its handler", f.Check6,
          [&] { return f.Check6.ticked() && f.Shape4.visible(); }},
         {"push button clicks", f.Command3, [&] { return s.memoMode == 1 && f.Command3.bold(); }},
-        {"option button selects", f.Option1(5), [&] { return f.Option1(5).selected(); }},
+        {"option button selects", f.Option1(WideGreen),
+         [&] { return f.Option1(WideGreen).selected(); }},
         {"check box unticks again", f.Check6,
          [&] { return !f.Check6.ticked() && !f.Shape4.visible(); }},
     };
@@ -186,10 +188,14 @@ TEST_F(AccessibilityTest, SpaceActsOnTheFocusedControl)
 TEST_F(AccessibilityTest, ControlsAreAnnouncedByTheirCaptionsAndKinds)
 {
     std::vector<std::pair<Control*, QAccessible::Role>> controls = {
-        {&f.Command1, QAccessible::Button}, {&f.Command6, QAccessible::Button},
-        {&f.Command2, QAccessible::Button}, {&f.Check6, QAccessible::CheckBox},
-        {&f.Check3, QAccessible::CheckBox}, {&f.Check2(1), QAccessible::CheckBox},
-        {&f.Option1(3), QAccessible::RadioButton}, {&f.Option2(2), QAccessible::RadioButton},
+        {&f.Command1, QAccessible::Button},
+        {&f.Command6, QAccessible::Button},
+        {&f.Command2, QAccessible::Button},
+        {&f.Check6, QAccessible::CheckBox},
+        {&f.Check3, QAccessible::CheckBox},
+        {&f.Check2(InscribedAngle), QAccessible::CheckBox},
+        {&f.Option1(NarrowEraser), QAccessible::RadioButton},
+        {&f.Option2(LineBlue), QAccessible::RadioButton},
     };
     for (auto [control, role] : controls) {
         SCOPED_TRACE(control->caption());
@@ -202,8 +208,9 @@ TEST_F(AccessibilityTest, ControlsAreAnnouncedByTheirCaptionsAndKinds)
 
 TEST_F(AccessibilityTest, OptionButtonsTellWhetherTheyAreSelectedAndCanBeSelected)
 {
-    QAccessibleInterface* red = QAccessible::queryAccessibleInterface(&f.Option2(0).widget());
-    QAccessibleInterface* blue = QAccessible::queryAccessibleInterface(&f.Option2(2).widget());
+    QAccessibleInterface* red = QAccessible::queryAccessibleInterface(&f.Option2(LineRed).widget());
+    QAccessibleInterface* blue =
+        QAccessible::queryAccessibleInterface(&f.Option2(LineBlue).widget());
     ASSERT_NE(red, nullptr);
     ASSERT_NE(blue, nullptr);
     EXPECT_TRUE(red->state().checkable);
@@ -214,7 +221,7 @@ TEST_F(AccessibilityTest, OptionButtonsTellWhetherTheyAreSelectedAndCanBeSelecte
     QAccessibleActionInterface* press = blue->actionInterface();
     ASSERT_NE(press, nullptr);
     press->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(f.Option2(2).selected());
+    EXPECT_FALSE(f.Option2(LineBlue).selected());
 
     f.Command5.click();
     press->doAction(QAccessibleActionInterface::pressAction());
@@ -243,7 +250,7 @@ TEST_F(AccessibilityTest, CheckBoxesToggledByAScreenReaderRunTheirHandlers)
     EXPECT_TRUE(f.Check7.enabled());
     toggle(f.Check7);
     EXPECT_TRUE(f.Check7.ticked());
-    EXPECT_TRUE(f.Check2(1).enabled());
+    EXPECT_TRUE(f.Check2(InscribedAngle).enabled());
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(&f.Check7.widget())->state().checked);
     toggle(f.Check6);
     EXPECT_FALSE(f.Check7.ticked());
@@ -253,22 +260,23 @@ TEST_F(AccessibilityTest, CheckBoxesToggledByAScreenReaderRunTheirHandlers)
 // Shown, a readout is heard with its degree sign; hidden, it tells only what it would show.
 TEST_F(AccessibilityTest, ReadoutsAreAnnouncedWithTheDegreeSignWhileShown)
 {
-    QWidget& central = f.Label5(0).widget();
-    QWidget& inscribed = f.Label5(1).widget();
+    QWidget& central = f.Label5(CentralAngle).widget();
+    QWidget& inscribed = f.Label5(InscribedAngle).widget();
     EXPECT_EQ(accessible(central, QAccessible::Name), "中心角");
     EXPECT_EQ(accessible(inscribed, QAccessible::Name), "円周角");
 
-    for (CheckBox* box : {&f.Check8, &f.Check2(0), &f.Check6, &f.Check7, &f.Check2(1)})
+    for (CheckBox* box :
+         {&f.Check8, &f.Check2(CentralAngle), &f.Check6, &f.Check7, &f.Check2(InscribedAngle)})
         box->click();
     EXPECT_EQ(accessible(central, QAccessible::Name), "100°");
     EXPECT_EQ(accessible(inscribed, QAccessible::Name), "50°");
 
     drag(616, 486, 603.31f, 500.23f);  // B to 315.5 degrees
-    EXPECT_EQ(f.Label5(0).caption(), "95");
+    EXPECT_EQ(f.Label5(CentralAngle).caption(), "95");
     EXPECT_EQ(accessible(central, QAccessible::Name), "95°");
     EXPECT_EQ(accessible(inscribed, QAccessible::Name), "47.5°");
 
-    f.Check2(1).click();
+    f.Check2(InscribedAngle).click();
     EXPECT_EQ(accessible(inscribed, QAccessible::Name), "円周角");
     EXPECT_EQ(accessible(central, QAccessible::Name), "95°");
 }
@@ -295,7 +303,8 @@ TEST_F(AccessibilityTest, WindowIsAFrameOfItsControlsWithoutTheDegreeSigns)
     EXPECT_EQ(std::count(names.begin(), names.end(), "中心角"), 2);  // the box, the readout
     EXPECT_EQ(std::count(names.begin(), names.end(), "円周角"), 3);  // the title as well
     EXPECT_EQ(std::count(names.begin(), names.end(), "円と点Ａ、Ｂ、Ｐの図"), 1);
-    EXPECT_EQ(window->indexOfChild(QAccessible::queryAccessibleInterface(&f.Label6(0).widget())),
+    EXPECT_EQ(window->indexOfChild(
+                  QAccessible::queryAccessibleInterface(&f.Label6(CentralAngle).widget())),
               -1);
 }
 
@@ -316,10 +325,15 @@ TEST_F(AccessibilityTest, CanvasTellsWhatIsShownAndNothingElse)
     const Step steps[] = {
         {"start-up", [] {}, "半径 250、点Ａ 220°、点Ｂ 320°"},
         {"∠ＡＯＢ shows no size", [&] { f.Check8.click(); }, "半径 250、点Ａ 220°、点Ｂ 320°"},
-        {"中心角", [&] { f.Check2(0).click(); }, "半径 250、点Ａ 220°、点Ｂ 320°、中心角 100°"},
+        {"中心角", [&] { f.Check2(CentralAngle).click(); },
+         "半径 250、点Ａ 220°、点Ｂ 320°、中心角 100°"},
         {"点Ｐ", [&] { f.Check6.click(); },
          "半径 250、点Ｐ 110°、点Ａ 220°、点Ｂ 320°、中心角 100°"},
-        {"円周角", [&] { f.Check7.click(); f.Check2(1).click(); },
+        {"円周角",
+         [&] {
+             f.Check7.click();
+             f.Check2(InscribedAngle).click();
+         },
          "半径 250、点Ｐ 110°、点Ａ 220°、点Ｂ 320°、中心角 100°、円周角 50°"},
         {"A dragged to 210 degrees", [&] { drag(233, 486, 425 - 250 * 0.8660f, 325 + 250 * 0.5f); },
          "半径 250、点Ｐ 110°、点Ａ 210°、点Ｂ 320°、中心角 110°、円周角 55°"},
@@ -327,7 +341,8 @@ TEST_F(AccessibilityTest, CanvasTellsWhatIsShownAndNothingElse)
          "半径 250、点Ｐ 110°、点Ａ 210°、点Ｂ 320°、点Ｃ 290°、中心角 110°、円周角 55°"},
         {"unticking 点Ｐ hides P and the inscribed size", [&] { f.Check6.click(); },
          "半径 250、点Ａ 210°、点Ｂ 320°、点Ｃ 290°、中心角 110°"},
-        {"中心角 unticked", [&] { f.Check2(0).click(); }, "半径 250、点Ａ 210°、点Ｂ 320°、点Ｃ 290°"},
+        {"中心角 unticked", [&] { f.Check2(CentralAngle).click(); },
+         "半径 250、点Ａ 210°、点Ｂ 320°、点Ｃ 290°"},
         {"the radius dragged to 200 hides nothing more", [&] { drag(675, 75, 625, 125); },
          "半径 200、点Ａ 210°、点Ｂ 320°、点Ｃ 290°"},
     };

@@ -134,7 +134,7 @@ TEST_F(HighDpiTest, LettersAreDrawnFinerThanTheImagePixels)
 {
     // The letter Ａ: were overlays drawn at canvas pixels and enlarged, every block would be
     // of one colour.
-    const LabelOverlay& a = f.Label2(1);
+    const LabelOverlay& a = f.Label2(LetterA);
     const QRect box(static_cast<int>(a.left()), static_cast<int>(a.top()),
                     static_cast<int>(a.size().width), static_cast<int>(a.size().height));
     const QImage device = paintedAt(canvas(), 2, box);

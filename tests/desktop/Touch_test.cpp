@@ -94,7 +94,7 @@ TEST_F(TouchTest, ATapClicksTheControlUnderTheFinger)
     const Case cases[] = {
         {"check box", f.Check6, [&] { return f.Check6.ticked() && f.Shape4.visible(); }},
         {"push button", f.Command5, [&] { return s.lineMode == 1 && f.Command5.bold(); }},
-        {"option button", f.Option2(3), [&] { return f.Option2(3).selected(); }},
+        {"option button", f.Option2(LineBlack), [&] { return f.Option2(LineBlack).selected(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

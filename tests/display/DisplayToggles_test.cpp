@@ -35,9 +35,11 @@ CheckBox& box(Form1& f, Box b)
     switch (b) {
     case Box::PointP: return f.Check6;
     case Box::AngleAPB: return f.Check7;
-    case Box::Inscribed: return f.Check2(1);
+    case Box::Inscribed:
+        return f.Check2(InscribedAngle);
     case Box::AngleAOB: return f.Check8;
-    case Box::Central: return f.Check2(0);
+    case Box::Central:
+        return f.Check2(CentralAngle);
     case Box::Arc: return f.Check5;
     case Box::Diameter: return f.Check4;
     case Box::NonClear: return f.Check3;
@@ -49,20 +51,33 @@ bool visible(const Form1& f, Shown o)
 {
     switch (o) {
     case Shown::MarkerP: return f.Shape4.visible();
-    case Shown::LetterP: return f.Label2(0).visible();
+    case Shown::LetterP:
+        return f.Label2(LetterP).visible();
     case Shown::MarkerO: return f.Shape5.visible();
-    case Shown::MarkerA: return f.Shape6(0).visible();
-    case Shown::MarkerB: return f.Shape6(1).visible();
-    case Shown::RadiusOA: return f.Line1(0).visible();
-    case Shown::RadiusOB: return f.Line1(1).visible();
-    case Shown::ChordPA: return f.Line1(3).visible();
-    case Shown::ChordPB: return f.Line1(4).visible();
-    case Shown::Diameter: return f.Line1(2).visible();
-    case Shown::LetterC: return f.Label2(4).visible();
-    case Shown::CentralValue: return f.Label5(0).visible();
-    case Shown::CentralDegree: return f.Label6(0).visible();
-    case Shown::InscribedValue: return f.Label5(1).visible();
-    case Shown::InscribedDegree: return f.Label6(1).visible();
+    case Shown::MarkerA:
+        return f.Shape6(MarkerA).visible();
+    case Shown::MarkerB:
+        return f.Shape6(MarkerB).visible();
+    case Shown::RadiusOA:
+        return f.Line1(RadiusOA).visible();
+    case Shown::RadiusOB:
+        return f.Line1(RadiusOB).visible();
+    case Shown::ChordPA:
+        return f.Line1(ChordPA).visible();
+    case Shown::ChordPB:
+        return f.Line1(ChordPB).visible();
+    case Shown::Diameter:
+        return f.Line1(DiameterPC).visible();
+    case Shown::LetterC:
+        return f.Label2(LetterC).visible();
+    case Shown::CentralValue:
+        return f.Label5(CentralAngle).visible();
+    case Shown::CentralDegree:
+        return f.Label6(CentralAngle).visible();
+    case Shown::InscribedValue:
+        return f.Label5(InscribedAngle).visible();
+    case Shown::InscribedDegree:
+        return f.Label6(InscribedAngle).visible();
     }
     return false;
 }
@@ -222,20 +237,20 @@ TEST_P(ClickSequence, LeavesTheBoxesOverlaysAndMarksAsTheInterlocksSay)
     // What the boxes show stands where the rules put it.
     const FigureState& st = f.state;
     if (f.Check6.ticked()) {
-        expectLetter(f.Label2(0), st, st.angP, kLetterGapP, "letter P");
+        expectLetter(f.Label2(LetterP), st, st.angP, kLetterGapP, "letter P");
         expectMarker(f.Shape4, pointP(st), "marker P");
     }
     if (f.Check7.ticked()) {
-        expectStart(f.Line1(3), pointP(st), "chord PA");
-        expectEnd(f.Line1(3), pointA(st), "chord PA");
-        expectStart(f.Line1(4), pointP(st), "chord PB");
-        expectEnd(f.Line1(4), pointB(st), "chord PB");
+        expectStart(f.Line1(ChordPA), pointP(st), "chord PA");
+        expectEnd(f.Line1(ChordPA), pointA(st), "chord PA");
+        expectStart(f.Line1(ChordPB), pointP(st), "chord PB");
+        expectEnd(f.Line1(ChordPB), pointB(st), "chord PB");
     }
     if (f.Check8.ticked()) {
-        expectStart(f.Line1(0), centreO(st), "radius OA");
-        expectEnd(f.Line1(0), pointA(st), "radius OA");
-        expectStart(f.Line1(1), centreO(st), "radius OB");
-        expectEnd(f.Line1(1), pointB(st), "radius OB");
+        expectStart(f.Line1(RadiusOA), centreO(st), "radius OA");
+        expectEnd(f.Line1(RadiusOA), pointA(st), "radius OA");
+        expectStart(f.Line1(RadiusOB), centreO(st), "radius OB");
+        expectEnd(f.Line1(RadiusOB), pointB(st), "radius OB");
     }
 }
 
@@ -256,11 +271,11 @@ TEST_F(DisplayTogglesTest, TickingAValueBoxWritesTheCurrentValues)
     const Point b = pointAt(s, s.angB, s.radius);
     s.bx = b.x;
     s.by = b.y;
-    ASSERT_EQ(f.Label5(0).caption(), "100");
-    f.Check2(0).click();
-    EXPECT_EQ(f.Label5(0).caption(), "80");
-    EXPECT_EQ(f.Label5(1).caption(), "40");
-    EXPECT_TRUE(f.Label5(0).visible());
+    ASSERT_EQ(f.Label5(CentralAngle).caption(), "100");
+    f.Check2(CentralAngle).click();
+    EXPECT_EQ(f.Label5(CentralAngle).caption(), "80");
+    EXPECT_EQ(f.Label5(InscribedAngle).caption(), "40");
+    EXPECT_TRUE(f.Label5(CentralAngle).visible());
 }
 
 TEST_F(DisplayTogglesTest, TickingOrUntickingTheArcBoxWipesAMemoStroke)
@@ -280,13 +295,13 @@ TEST_F(DisplayTogglesTest, TheDiameterShowsWhereTheLastDragOfPLeftIt)
 {
     drag(static_cast<float>(s.px), static_cast<float>(s.py), 175, 325);
     ASSERT_EQ(s.angP, 180);
-    ASSERT_FALSE(f.Line1(2).visible());
+    ASSERT_FALSE(f.Line1(DiameterPC).visible());
     f.Check4.click();
-    EXPECT_TRUE(f.Line1(2).visible());
-    EXPECT_TRUE(f.Label2(4).visible());
+    EXPECT_TRUE(f.Line1(DiameterPC).visible());
+    EXPECT_TRUE(f.Label2(LetterC).visible());
     expectPFollows(f);
-    EXPECT_NEAR(f.Line1(2).x2(), 675, 0.5);  // C opposite P, right of O
-    EXPECT_NEAR(f.Line1(2).y2(), 325, 1);
+    EXPECT_NEAR(f.Line1(DiameterPC).x2(), 675, 0.5);  // C opposite P, right of O
+    EXPECT_NEAR(f.Line1(DiameterPC).y2(), 325, 1);
 }
 
 TEST_F(DisplayTogglesTest, WithNonClearADragOfPKeepsTheWedgesOfEveryPosition)

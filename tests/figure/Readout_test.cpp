@@ -65,16 +65,16 @@ TEST_F(ReadoutLabels, TakeTheCaptionsOfTheProcedureLastCalled)
     s.angA = 350;
     s.angB = 10;
     ReadoutFromAtoB(f);
-    EXPECT_EQ(f.Label5(0).caption(), "20");
-    EXPECT_EQ(f.Label5(1).caption(), "10");
+    EXPECT_EQ(f.Label5(CentralAngle).caption(), "20");
+    EXPECT_EQ(f.Label5(InscribedAngle).caption(), "10");
     ReadoutFromBtoA(f);
-    EXPECT_EQ(f.Label5(0).caption(), "340");
-    EXPECT_EQ(f.Label5(1).caption(), "170");
+    EXPECT_EQ(f.Label5(CentralAngle).caption(), "340");
+    EXPECT_EQ(f.Label5(InscribedAngle).caption(), "170");
     s.angB = 61;
     s.angA = 10;
     ReadoutFromAtoB(f);
-    EXPECT_EQ(f.Label5(0).caption(), "51");
-    EXPECT_EQ(f.Label5(1).caption(), "25.5");
+    EXPECT_EQ(f.Label5(CentralAngle).caption(), "51");
+    EXPECT_EQ(f.Label5(InscribedAngle).caption(), "25.5");
 }
 
 }  // namespace

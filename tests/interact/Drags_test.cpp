@@ -118,8 +118,8 @@ TEST_P(DragSession, AnglesTurnCountersReadoutsAndOverlaysAfterEachMovement)
         EXPECT_EQ(s.angP, 110);
         EXPECT_EQ(s.turnsA, m.turnsA);
         EXPECT_EQ(s.turnsB, m.turnsB);
-        EXPECT_EQ(f.Label5(0).caption(), m.central);
-        EXPECT_EQ(f.Label5(1).caption(), m.inscribed);
+        EXPECT_EQ(f.Label5(CentralAngle).caption(), m.central);
+        EXPECT_EQ(f.Label5(InscribedAngle).caption(), m.inscribed);
         expectFollows(f, m.target);
         expectReadoutAsPainted(f);
     }
@@ -156,7 +156,7 @@ TEST_F(DragTest, PFollowsThePointerAndTheReadoutTakesTheSideThePainterFills)
         EXPECT_NEAR(s.angP, m.direction, kAngleSlack);
         EXPECT_EQ(s.angA, 220);
         EXPECT_EQ(s.angB, 320);
-        EXPECT_EQ(f.Label5(0).caption(), m.central);
+        EXPECT_EQ(f.Label5(CentralAngle).caption(), m.central);
         expectPFollows(f);
         expectReadoutAsPainted(f);
     }
@@ -228,29 +228,32 @@ TEST_F(DragTest, AResizeLaysTheFigureOutAnewButKeepsTheToolsSlots)
     f.Command5.click();
     drag(100, 500, 300, 600);
     f.Command5.click();
-    f.Command7(0).click();
+    f.Command7(LeaveTraces).click();
     ASSERT_TRUE(f.Check1(0).ticked());
     ASSERT_EQ(s.lineSlot, 2);
     ASSERT_EQ(s.traceCount, 1);
     ASSERT_NE(f.Line4(0).x1(), 1000);
     // Every display box the user can tick.
-    for (CheckBox* box : {&f.Check5, &f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0)})
+    for (CheckBox* box : {&f.Check5, &f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
+                          &f.Check2(CentralAngle)})
         box->click();
-    ASSERT_TRUE(f.Check2(0).ticked() && f.Check2(1).ticked());
+    ASSERT_TRUE(f.Check2(CentralAngle).ticked() && f.Check2(InscribedAngle).ticked());
 
     press(675, 75);
     move(625, 75);
 
     EXPECT_EQ(s.radius, 200);
-    for (CheckBox* box : {&f.Check5, &f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0)})
+    for (CheckBox* box : {&f.Check5, &f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
+                          &f.Check2(CentralAngle)})
         EXPECT_FALSE(box->ticked()) << box->caption();
-    for (CheckBox* box : {&f.Check7, &f.Check2(1), &f.Check2(0)})
+    for (CheckBox* box : {&f.Check7, &f.Check2(InscribedAngle), &f.Check2(CentralAngle)})
         EXPECT_FALSE(box->enabled()) << box->caption();
     for (int i : {0, 1, 3, 4})
         EXPECT_FALSE(f.Line1(i).visible()) << "Line1(" << i << ")";
     EXPECT_FALSE(f.Shape4.visible());
-    EXPECT_FALSE(f.Label2(0).visible());
-    for (Control* readout : {&f.Label5(0), &f.Label6(0), &f.Label5(1), &f.Label6(1)})
+    EXPECT_FALSE(f.Label2(LetterP).visible());
+    for (Control* readout : {&f.Label5(CentralAngle), &f.Label6(CentralAngle),
+                             &f.Label5(InscribedAngle), &f.Label6(InscribedAngle)})
         EXPECT_FALSE(readout->visible());
     expectLinesAndTracesParked(f);
     EXPECT_TRUE(f.Check1(0).ticked());

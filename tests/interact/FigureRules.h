@@ -56,12 +56,12 @@ inline void expectPFollows(const Form1& f)
 {
     const FigureState& s = f.state;
     expectOnCircle(pointP(s), s, s.angP, "P");
-    expectStart(f.Line1(3), pointP(s), "chord PA");
-    expectStart(f.Line1(4), pointP(s), "chord PB");
-    expectStart(f.Line1(2), pointP(s), "diameter");
-    expectEnd(f.Line1(2), pointAt(s, s.angP + 180, s.radius), "diameter");
-    expectLetter(f.Label2(0), s, s.angP, kLetterGapP, "letter P");
-    expectLetter(f.Label2(4), s, s.angP + 180, kLetterGap, "letter C");
+    expectStart(f.Line1(ChordPA), pointP(s), "chord PA");
+    expectStart(f.Line1(ChordPB), pointP(s), "chord PB");
+    expectStart(f.Line1(DiameterPC), pointP(s), "diameter");
+    expectEnd(f.Line1(DiameterPC), pointAt(s, s.angP + 180, s.radius), "diameter");
+    expectLetter(f.Label2(LetterP), s, s.angP, kLetterGapP, "letter P");
+    expectLetter(f.Label2(LetterC), s, s.angP + 180, kLetterGap, "letter C");
     if (f.Check6.ticked() && !f.Check7.ticked())
         expectMarker(f.Shape4, pointP(s), "marker P");
 }
@@ -121,13 +121,13 @@ inline void expectLaidOut(const Form1& f)
     expectOnCircle(pointA(s), s, s.angA, "A");
     expectOnCircle(pointB(s), s, s.angB, "B");
     expectMarker(f.Shape5, centreO(s), "marker O");
-    expectMarker(f.Shape6(0), pointA(s), "marker A");
-    expectMarker(f.Shape6(1), pointB(s), "marker B");
-    expectLetter(f.Label2(1), s, s.angA, kLetterGap, "letter A");
-    expectLetter(f.Label2(2), s, s.angB, kLetterGap, "letter B");
-    expectLetter(f.Label2(4), s, s.angP + 180, kLetterGap, "letter C");
-    expectStart(f.Line1(2), pointP(s), "diameter");
-    expectEnd(f.Line1(2), pointAt(s, s.angP + 180, s.radius), "diameter");
+    expectMarker(f.Shape6(MarkerA), pointA(s), "marker A");
+    expectMarker(f.Shape6(MarkerB), pointB(s), "marker B");
+    expectLetter(f.Label2(LetterA), s, s.angA, kLetterGap, "letter A");
+    expectLetter(f.Label2(LetterB), s, s.angB, kLetterGap, "letter B");
+    expectLetter(f.Label2(LetterC), s, s.angP + 180, kLetterGap, "letter C");
+    expectStart(f.Line1(DiameterPC), pointP(s), "diameter");
+    expectEnd(f.Line1(DiameterPC), pointAt(s, s.angP + 180, s.radius), "diameter");
 }
 
 // The last readout of a repaint is measured on the side the painter filled.
@@ -136,8 +136,8 @@ inline void expectReadoutAsPainted(const Form1& f)
     const FigureState& s = f.state;
     const int central =
         planAngleMarks(s).pOutsideArc ? centralFromAtoB(s) : centralFromBtoA(s);
-    EXPECT_EQ(f.Label5(0).caption(), std::to_string(central));
-    EXPECT_EQ(f.Label5(1).caption(), inscribedText(central));
+    EXPECT_EQ(f.Label5(CentralAngle).caption(), std::to_string(central));
+    EXPECT_EQ(f.Label5(InscribedAngle).caption(), inscribedText(central));
 }
 
 }  // namespace figure_rules

@@ -98,8 +98,8 @@ TEST_F(KeyStepsTest, EveryKeyPicksOrStepsAsItSays)
         EXPECT_EQ(f.keyTarget, c.picked);
         EXPECT_NEAR(valueOf(s, c.picked), c.after, 1e-4);
         EXPECT_GE(valueOf(s, c.picked), c.after);  // a whole degree is never read as the one before
-        EXPECT_EQ(f.Label5(0).caption(), c.central);
-        EXPECT_EQ(f.Label5(1).caption(), c.inscribed);
+        EXPECT_EQ(f.Label5(CentralAngle).caption(), c.central);
+        EXPECT_EQ(f.Label5(InscribedAngle).caption(), c.inscribed);
         EXPECT_EQ(s.dragTarget, drag::nothing);
         if (c.picked != R && c.before != c.after)
             expectFollows(f, c.picked);
@@ -132,7 +132,7 @@ TEST_F(KeyStepsTest, AKeyStepIsTheDragItStandsFor)
     };
     for (Form1* form : {&f, twin.get()}) {
         form->Check8.click();
-        form->Check2(0).click();
+        form->Check2(CentralAngle).click();
     }
     // A is first dragged by pointer to 3 degrees in both.
     const PointerPosition nearZero = pointerAt(s, 3, s.radius);
@@ -176,8 +176,8 @@ TEST_F(KeyStepsTest, AKeyStepIsTheDragItStandsFor)
         key(step.arrow, step.shift);
 
         EXPECT_EQ(fields(s), fields(t));
-        EXPECT_EQ(f.Label5(0).caption(), twin->Label5(0).caption());
-        EXPECT_EQ(f.Label5(1).caption(), twin->Label5(1).caption());
+        EXPECT_EQ(f.Label5(CentralAngle).caption(), twin->Label5(CentralAngle).caption());
+        EXPECT_EQ(f.Label5(InscribedAngle).caption(), twin->Label5(InscribedAngle).caption());
         EXPECT_TRUE(sameImage(f.gamen, twin->gamen));
         turnedA = turnedA || s.turnsA == -1;
         turnedB = turnedB || s.turnsB == 1;

@@ -44,7 +44,7 @@ TEST_F(PointerHandlersTest, AHiddenPIsGrabbedAndDraggedWhileItsMarkerStaysHidden
     EXPECT_EQ(s.angP, 180);
     expectPFollows(f);
     EXPECT_FALSE(f.Shape4.visible());
-    EXPECT_FALSE(f.Label2(0).visible());
+    EXPECT_FALSE(f.Label2(LetterP).visible());
     EXPECT_EQ(f.Shape4.left(), markerLeft);
     EXPECT_EQ(f.Shape4.top(), markerTop);
 }

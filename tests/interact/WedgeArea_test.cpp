@@ -66,7 +66,7 @@ protected:
 
     void expectAreasMatchTheReadout()
     {
-        const double central = std::stoi(f.Label5(0).caption());
+        const double central = std::stoi(f.Label5(CentralAngle).caption());
         expectArea(filledAt(centreO(s), 0x0000FF, 0x808080), central, kThinAtO, "at O");
         const bool pNearAOrB = apart(s.angP, s.angA) < 3 || apart(s.angP, s.angB) < 3;
         if (!pNearAOrB)
@@ -122,7 +122,7 @@ TEST_F(WedgeAreaTest, AThinWedgeNeverSpillsOverItsSector)
         setAngles(s, fig.angP, fig.angA, fig.angB, s.turnsA, s.turnsB);
         f.gamen.clear();
         DrawAngleMarks(f);
-        const double central = std::stoi(f.Label5(0).caption());
+        const double central = std::stoi(f.Label5(CentralAngle).caption());
         ASSERT_LT(central, kThinAtO);
         EXPECT_LE(filledAt(centreO(s), 0x0000FF, 0x808080),
                   central * kDegreeArea + tolerance(central))

@@ -112,28 +112,28 @@ TEST_F(OptionGroupOfTheWindow, SelectingAnyDeselectsAllOthersAcrossArrays)
 
 TEST_F(OptionGroupOfTheWindow, ReselectingASelectedOptionRunsItsHandler)
 {
-    f.Option2(0).select();
-    ASSERT_TRUE(f.Option2(0).selected());
+    f.Option2(LineRed).select();
+    ASSERT_TRUE(f.Option2(LineRed).selected());
     s.lineColor = 0;
-    f.Option2(0).select();
+    f.Option2(LineRed).select();
     EXPECT_EQ(s.lineColor, 12);
 
-    f.Option1(0).select();
+    f.Option1(NarrowRed).select();
     s.penColor = 0;
-    f.Option1(0).select();
+    f.Option1(NarrowRed).select();
     EXPECT_EQ(s.penColor, 12);
 }
 
 TEST_F(OptionGroupOfTheWindow, ADisabledOptionIgnoresTheUser)
 {
-    ASSERT_FALSE(f.Option2(2).enabled());
-    f.Option2(2).click();
-    EXPECT_FALSE(f.Option2(2).selected());
+    ASSERT_FALSE(f.Option2(LineBlue).enabled());
+    f.Option2(LineBlue).click();
+    EXPECT_FALSE(f.Option2(LineBlue).selected());
     EXPECT_EQ(s.lineColor, 12);
 
-    f.Option2(2).setEnabled(true);
-    f.Option2(2).click();
-    EXPECT_TRUE(f.Option2(2).selected());
+    f.Option2(LineBlue).setEnabled(true);
+    f.Option2(LineBlue).click();
+    EXPECT_TRUE(f.Option2(LineBlue).selected());
     EXPECT_EQ(s.lineColor, 9);
 }
 

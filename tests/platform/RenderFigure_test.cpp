@@ -17,8 +17,8 @@ class RenderFigureTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0),
-                              &f.Check5, &f.Check4})
+        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
+                              &f.Check2(CentralAngle), &f.Check5, &f.Check4})
             box->click();
         drag(static_cast<float>(s.px), static_cast<float>(s.py), 300, 100);
         f.Command3.click();

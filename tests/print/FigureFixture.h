@@ -15,16 +15,16 @@ protected:
 
     FigureTest()
     {
-        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0),
-                              &f.Check5, &f.Check4})
+        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
+                              &f.Check2(CentralAngle), &f.Check5, &f.Check4})
             box->click();
         f.Command4.click();
-        f.Command7(0).click();
+        f.Command7(LeaveTraces).click();
         f.Command5.click();
         drag(60, 560, 820, 120);
         f.Command3.click();
         drag(600, 520, 700, 580);
-        f.Option1(3).select();
+        f.Option1(NarrowEraser).select();
         move(kEraserAt.x(), kEraserAt.y());
         f.Label7.setCaption("名前：花子");
     }

@@ -84,8 +84,9 @@ protected:
         const std::string text = pdf.text();
         EXPECT_NE(text.find("名前：花子"), std::string::npos) << text;
         const Control* const controls[] = {&f.Command1, &f.Command6, &f.Command5, &f.Command3,
-                                           &f.Command4, &f.Command7(0), &f.Command7(1),
-                                           &f.Command2, &f.Check6, &f.Check7, &f.Check4};
+                                           &f.Command4, &f.Command7(LeaveTraces),
+                                           &f.Command7(EraseTraces), &f.Command2, &f.Check6,
+                                           &f.Check7, &f.Check4};
         for (const Control* control : controls)
             EXPECT_NE(text.find(control->caption()), std::string::npos) << control->caption();
         const std::vector<PdfFile::Image> images = pdf.images();

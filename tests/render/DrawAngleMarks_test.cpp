@@ -186,7 +186,7 @@ TEST_P(Paintings, FillExactlyTheRegionsOfTheTickedBoxes)
     EXPECT_EQ(mismatches(regions), "");
     for (const Sector& region : regions)
         EXPECT_GT(countColour(region.colour), 0);
-    EXPECT_EQ(f.Label5(0).caption(), c.readout);
+    EXPECT_EQ(f.Label5(CentralAngle).caption(), c.readout);
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, Paintings, ::testing::ValuesIn(kPaintings),

@@ -65,8 +65,8 @@ void expectControlsFollowTheModes(const Form1& f)
     EXPECT_EQ(f.Command5.bold(), s.lineMode == 1);
     EXPECT_EQ(f.Command4.bold(), s.gridOn == 1);
     EXPECT_EQ(f.Check7.enabled(), f.Check6.ticked());
-    EXPECT_EQ(f.Check2(1).enabled(), f.Check7.ticked());
-    EXPECT_EQ(f.Check2(0).enabled(), f.Check8.ticked());
+    EXPECT_EQ(f.Check2(InscribedAngle).enabled(), f.Check7.ticked());
+    EXPECT_EQ(f.Check2(CentralAngle).enabled(), f.Check8.ticked());
     for (const OptionButton* pen : f.Option1)
         EXPECT_EQ(pen->enabled(), s.memoMode == 1);
     for (const OptionButton* colour : f.Option2)

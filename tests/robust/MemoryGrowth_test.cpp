@@ -40,8 +40,8 @@ protected:
 #endif
         f.window.widget().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.window.widget()));
-        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0),
-                              &f.Check5, &f.Check4})
+        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
+                              &f.Check2(CentralAngle), &f.Check5, &f.Check4})
             box->click();
     }
 

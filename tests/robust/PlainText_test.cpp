@@ -41,8 +41,8 @@ void printWithMarkupInTheName(Form1& f)
 
 void tickEveryDisplayBox(Form1& f)
 {
-    for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0),
-                          &f.Check5, &f.Check4})
+    for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
+                          &f.Check2(CentralAngle), &f.Check5, &f.Check4})
         box->click();
 }
 

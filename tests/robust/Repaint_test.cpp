@@ -46,7 +46,8 @@ protected:
 
 std::vector<CheckBox*> everyDisplayBox(Form1& f)
 {
-    return {&f.Check6, &f.Check7, &f.Check2(1), &f.Check8, &f.Check2(0), &f.Check5, &f.Check4};
+    return {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8, &f.Check2(CentralAngle),
+            &f.Check5, &f.Check4};
 }
 
 // The window shown offscreen: the screen keeps what was repainted, and only that.
@@ -296,7 +297,7 @@ TEST_F(RepaintTest, ABandRestoredAfterTheEraserIsShownWhole)
         press(100, 100, 2);  // the same band, laid from memory at last
     presentFrame();
     f.Command3.click();
-    f.Option1(3).click();
+    f.Option1(NarrowEraser).click();
     ASSERT_EQ(pixel(425, 570), 0xFF0000u) << "the band is not where the eraser goes";
     drag(380, 570, 470, 570);
     ASSERT_NE(pixel(425, 570), 0xFF0000u);

@@ -24,7 +24,7 @@ protected:
     // A band of bold green, 200 wide and about 66 high, for strokes to cross.
     void paintGreenBand()
     {
-        f.Option1(5).click();
+        f.Option1(WideGreen).click();
         for (int y = 270; y <= 330; y += 4)
             drag(100, static_cast<float>(y), 300, static_cast<float>(y), 4);
     }
@@ -66,8 +66,8 @@ std::vector<float> figureOverlays(const Form1& f)
                        {l->x1(), l->y1(), l->x2(), l->y2(), l->visible() ? 1.f : 0.f});
     for (const LabelOverlay* l : f.Label2)
         numbers.insert(numbers.end(), {l->left(), l->top(), l->visible() ? 1.f : 0.f});
-    for (const ShapeOverlay* d : {&f.Shape2, &f.Shape3, &f.Shape4, &f.Shape5, &f.Shape6(0),
-                                  &f.Shape6(1)})
+    for (const ShapeOverlay* d :
+         {&f.Shape2, &f.Shape3, &f.Shape4, &f.Shape5, &f.Shape6(MarkerA), &f.Shape6(MarkerB)})
         numbers.insert(numbers.end(), {d->left(), d->top(), d->visible() ? 1.f : 0.f});
     return numbers;
 }
@@ -97,7 +97,7 @@ TEST_F(MemoPenTest, EachChoiceStrokesInItsColourAndWidth)
 TEST_F(MemoPenTest, APressAndReleaseWithoutMovementDrawsNothing)
 {
     memoOn();
-    f.Option1(4).click();
+    f.Option1(WideRed).click();
     const int whiteBefore = countColour(kWhite);
     press(200, 200);
     EXPECT_EQ(s.penDown, 1);
@@ -130,7 +130,7 @@ TEST_F(MemoPenTest, TheEraserRubsOutAPaintedWedgeButMovesNoOverlay)
     const std::vector<float> before = figureOverlays(f);
 
     memoOn();
-    f.Option1(7).click();
+    f.Option1(WideEraser).click();
     drag(425, 330, 425, 356);
     EXPECT_EQ(countColour(wedge, 425, 345, 8), 0);
     EXPECT_EQ(countColour(wedge, 441, 346, 2), 25) << "the wedge beside the stroke stays";
@@ -143,7 +143,7 @@ TEST_F(MemoPenTest, SwitchingToTheLineModeHidesTheEraserCursorAndKeepsTheMemo)
     drag(100, 100, 200, 150);
     const int red = countColour(kRed);
     ASSERT_GT(red, 0);
-    f.Option1(3).click();
+    f.Option1(NarrowEraser).click();
     ASSERT_TRUE(f.Shape1.visible());
 
     f.Command5.click();
@@ -159,7 +159,7 @@ TEST_F(MemoPenTest, SwitchingTheModeOffKeepsTheMemoAndHidesTheCursor)
     memoOn();
     drag(100, 100, 200, 150);
     const int red = countColour(kRed);
-    f.Option1(7).click();
+    f.Option1(WideEraser).click();
     f.Command3.click();
     EXPECT_EQ(s.memoMode, 0);
     EXPECT_FALSE(f.Command3.bold());
@@ -177,7 +177,7 @@ TEST_F(MemoPenTest, TheMemoModeAlwaysStartsThinRed)
         f.Option1(chosen).click();
         f.Command3.click();
         memoOn();
-        EXPECT_TRUE(f.Option1(0).selected());
+        EXPECT_TRUE(f.Option1(NarrowRed).selected());
         EXPECT_EQ(s.penColor, 12);
         EXPECT_FALSE(f.Shape1.visible());
         EXPECT_TRUE(f.Command3.bold());
@@ -194,7 +194,7 @@ TEST_F(MemoPenTest, TheMemoModeAlwaysStartsThinRed)
 TEST_F(MemoPenTest, ABoldStrokeAfterARightButtonEraseIsStillBold)
 {
     memoOn();
-    f.Option1(4).click();
+    f.Option1(WideRed).click();
     drag(100, 300, 300, 300);
     press(500, 500, 2);
     release(500, 500, 2);

@@ -137,10 +137,10 @@ protected:
             break;
         case 6:
         case 7:
-            f.Command7(0).click();
+            f.Command7(LeaveTraces).click();
             break;
         case 8:
-            f.Command7(1).click();
+            f.Command7(EraseTraces).click();
             break;
         case 9:
             f.Option1(pick(8)).click();

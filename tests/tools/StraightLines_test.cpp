@@ -199,14 +199,14 @@ class LineModeTest : public WindowTest {};
 TEST_F(LineModeTest, SwitchingItOnEndsTheMemoModeAndOffLeavesBothOff)
 {
     f.Command3.click();
-    f.Option1(7).click();
+    f.Option1(WideEraser).click();
     f.Command5.click();
     EXPECT_EQ(s.memoMode, 0);
     EXPECT_FALSE(f.Command3.bold());
     EXPECT_FALSE(f.Shape1.visible());
     for (const OptionButton* choice : f.Option1)
         EXPECT_FALSE(choice->enabled());
-    EXPECT_TRUE(f.Option2(0).selected());
+    EXPECT_TRUE(f.Option2(LineRed).selected());
     EXPECT_EQ(s.lineColor, 12);
 
     f.Command5.click();

@@ -9,8 +9,8 @@ namespace {
 
 class TracesTest : public WindowTest {
 protected:
-    void leave() { f.Command7(0).click(); }
-    void erase() { f.Command7(1).click(); }
+    void leave() { f.Command7(LeaveTraces).click(); }
+    void erase() { f.Command7(EraseTraces).click(); }
 
     // Drags P to the given angle with the mouse, as the user would.
     void dragPTo(double angle)
