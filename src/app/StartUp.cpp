@@ -28,7 +28,7 @@ void Form1_Load(Form1& f)
     f.Label6(InscribedAngle).setVisible(false);
     f.Line1(DiameterPC).setVisible(false);
     f.Label2(LetterC).setVisible(false);
-    f.state.penColor = 12;
+    f.state.penColor = palette::red;
     f.Option1(NarrowRed).select();
     f.Option2(LineRed).select();
     ResetFigure(f);

@@ -16,8 +16,10 @@ struct PenChoice {
 
 // The lower row is thin, the upper row bold; the eraser is the pen in the background colour.
 constexpr std::array<PenChoice, 8> kChoices = {{
-    {12, 3, false}, {10, 3, false}, {9, 3, false}, {15, 15, true},
-    {12, 6, false}, {10, 6, false}, {9, 6, false}, {15, 20, true},
+    {palette::red, 3, false}, {palette::green, 3, false}, {palette::blue, 3, false},
+    {palette::white, 15, true},
+    {palette::red, 6, false}, {palette::green, 6, false}, {palette::blue, 6, false},
+    {palette::white, 20, true},
 }};
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr std::array<int, 4> kColours = {12, 10, 9, 0};
+constexpr std::array<int, 4> kColours = {palette::red, palette::green, palette::blue,
+                                          palette::black};
 
 // The lowest slot whose box is unticked, 1-based; 0 when all five are taken.
 double lowestFreeSlot(const Form1& f)
