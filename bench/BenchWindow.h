@@ -9,6 +9,7 @@
 #include "app/StartUp.h"
 #include "figure/Form1.h"
 #include "platform/Window.h"
+#include "support/DisplayBoxes.h"
 
 // The window as start-up leaves it, shown on the offscreen platform, so that a movement can
 // be followed by the repaint the screen would get.
@@ -49,9 +50,7 @@ struct ShownWindow {
 
     void tickEveryDisplayBox()
     {
-        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
-                              &f.Check2(CentralAngle), &f.Check5, &f.Check4})
-            box->click();
+        ::tickEveryDisplayBox(f);
         presentFrame();
     }
 };

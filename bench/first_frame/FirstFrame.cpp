@@ -22,6 +22,7 @@
 #include "interact/PointerHandlers.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
+#include "support/DisplayBoxes.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ private:
 
 void dragP(Window& window, Form1& f, long movements)
 {
-    for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
-                          &f.Check2(CentralAngle), &f.Check5, &f.Check4})
-        box->click();
+    tickEveryDisplayBox(f);
     gamen_MouseDown(f, 1, static_cast<float>(f.state.px), static_cast<float>(f.state.py));
     for (long m = 0; m < movements; ++m) {
         const Point to = pointAt(f.state, 110 + 1.7 * static_cast<double>(m), f.state.radius);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/CanvasWidget.h"
+#include "support/DisplayBoxes.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -17,9 +18,7 @@ class RenderFigureTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
-                              &f.Check2(CentralAngle), &f.Check5, &f.Check4})
-            box->click();
+        tickEveryDisplayBox(f);
         drag(static_cast<float>(s.px), static_cast<float>(s.py), 300, 100);
         f.Command3.click();
         drag(100, 500, 300, 520);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/CanvasWidget.h"
+#include "support/DisplayBoxes.h"
 #include "support/Fixture.h"
 
 // The window with all that the canvas can show: every display box ticked, the grid, a trace,
@@ -15,9 +16,7 @@ protected:
 
     FigureTest()
     {
-        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
-                              &f.Check2(CentralAngle), &f.Check5, &f.Check4})
-            box->click();
+        tickEveryDisplayBox(f);
         f.Command4.click();
         f.Command7(LeaveTraces).click();
         f.Command5.click();

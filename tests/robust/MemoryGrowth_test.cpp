@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "figure/Geometry.h"
+#include "support/DisplayBoxes.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -40,9 +41,7 @@ protected:
 #endif
         f.window.widget().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.window.widget()));
-        for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
-                              &f.Check2(CentralAngle), &f.Check5, &f.Check4})
-            box->click();
+        tickEveryDisplayBox(f);
     }
 
     // One movement of the drag, to P a little further round the circle, and the frame after.

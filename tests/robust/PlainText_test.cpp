@@ -10,6 +10,7 @@
 #include "platform/Printer.h"
 #include "print/PrintFixture.h"
 #include "print/PrintWithName.h"
+#include "support/DisplayBoxes.h"
 
 namespace {
 
@@ -37,13 +38,6 @@ void printWithMarkupInTheName(Form1& f)
     dialogs.answer = kMarkup;
     TakingPrinter printer;
     Command6_Click(f, dialogs, printer);
-}
-
-void tickEveryDisplayBox(Form1& f)
-{
-    for (CheckBox* box : {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8,
-                          &f.Check2(CentralAngle), &f.Check5, &f.Check4})
-        box->click();
 }
 
 class PlainText : public WindowTest, public ::testing::WithParamInterface<Situation> {};

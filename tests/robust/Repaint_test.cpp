@@ -24,6 +24,7 @@
 #include "interact/PointerHandlers.h"
 #include "platform/CanvasWidget.h"
 #include "robust/Monkey.h"
+#include "support/DisplayBoxes.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -43,12 +44,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-std::vector<CheckBox*> everyDisplayBox(Form1& f)
-{
-    return {&f.Check6, &f.Check7, &f.Check2(InscribedAngle), &f.Check8, &f.Check2(CentralAngle),
-            &f.Check5, &f.Check4};
-}
 
 // The window shown offscreen: the screen keeps what was repainted, and only that.
 class RepaintTest : public WindowTest {
@@ -90,12 +85,6 @@ protected:
         QImage painted = f.gamen.widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
         painted.setDevicePixelRatio(1);
         return painted;
-    }
-
-    void tickEveryDisplayBox()
-    {
-        for (CheckBox* box : everyDisplayBox(f))
-            box->click();
     }
 };
 
@@ -200,7 +189,7 @@ private:
 // what "nonClear" kept included.
 TEST_P(RepaintOnScreen, AfterEveryEventTheScreenShowsTheCanvasAsItIs)
 {
-    tickEveryDisplayBox();
+    tickEveryDisplayBox(f);
     // Seed 3 draws a straight line to a point far beyond the canvas and then moves it.
     for (unsigned seed : {1u, 2u, 3u}) {
         Monkey monkey(f, seed);
@@ -219,7 +208,7 @@ TEST_P(RepaintOnScreen, AfterEveryEventTheScreenShowsTheCanvasAsItIs)
 // repainted, the ring's included, on either screen.
 TEST_P(RepaintOnScreen, AfterEveryKeyStepTheScreenShowsTheCanvasAsItIs)
 {
-    tickEveryDisplayBox();
+    tickEveryDisplayBox(f);
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     f.gamen.widget().setFocus(Qt::TabFocusReason);
@@ -312,7 +301,7 @@ TEST_F(RepaintTest, ABandRestoredAfterTheEraserIsShownWhole)
 // whole canvas.
 TEST_F(RepaintTest, AMovementOfPRepaintsLittleOfTheCanvas)
 {
-    tickEveryDisplayBox();
+    tickEveryDisplayBox(f);
     press(static_cast<float>(s.px), static_cast<float>(s.py));
     for (int i = 0; i < 3; ++i) {
         move(300, 100);
