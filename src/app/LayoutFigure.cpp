@@ -57,8 +57,8 @@ void LayoutFigure(Form1& f)
 
     for (LineOverlay* straight : f.Line4)
         parkLine(*straight, parking::straightLines);
-    for (int i : {0, 1, 3, 4})
-        f.Line1(i).setVisible(false);
+    for (FigureLine line : {RadiusOA, RadiusOB, ChordPA, ChordPB})
+        f.Line1(line).setVisible(false);
     // The diameter, its letter and the box "補助線" always agree.
     f.Line1(DiameterPC).setVisible(f.Check4.ticked());
 

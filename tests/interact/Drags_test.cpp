@@ -248,8 +248,8 @@ TEST_F(DragTest, AResizeLaysTheFigureOutAnewButKeepsTheToolsSlots)
         EXPECT_FALSE(box->ticked()) << box->caption();
     for (CheckBox* box : {&f.Check7, &f.Check2(InscribedAngle), &f.Check2(CentralAngle)})
         EXPECT_FALSE(box->enabled()) << box->caption();
-    for (int i : {0, 1, 3, 4})
-        EXPECT_FALSE(f.Line1(i).visible()) << "Line1(" << i << ")";
+    for (FigureLine line : {RadiusOA, RadiusOB, ChordPA, ChordPB})
+        EXPECT_FALSE(f.Line1(line).visible()) << "Line1(" << line << ")";
     EXPECT_FALSE(f.Shape4.visible());
     EXPECT_FALSE(f.Label2(LetterP).visible());
     for (Control* readout : {&f.Label5(CentralAngle), &f.Label6(CentralAngle),

@@ -171,7 +171,7 @@ TEST_F(MemoPenTest, SwitchingTheModeOffKeepsTheMemoAndHidesTheCursor)
 
 TEST_F(MemoPenTest, TheMemoModeAlwaysStartsThinRed)
 {
-    for (int chosen : {1, 3, 6, 7}) {
+    for (PenOption chosen : {NarrowGreen, NarrowEraser, WideBlue, WideEraser}) {
         SCOPED_TRACE(chosen);
         memoOn();
         f.Option1(chosen).click();
