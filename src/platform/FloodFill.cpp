@@ -63,7 +63,7 @@ int openLeftOf(const std::uint32_t* row, int x, std::uint32_t boundary)
 // on a row searches the row beyond it across its whole width, and the row it came from only
 // where the run reaches past its parent.
 void FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundary,
-                          std::uint32_t colour)
+                     std::uint32_t colour)
 {
     painted_.clear();
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)
