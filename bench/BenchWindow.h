@@ -8,7 +8,7 @@
 
 #include "app/StartUp.h"
 #include "figure/Form1.h"
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 #include "support/DisplayBoxes.h"
 
 // The window as start-up leaves it, shown on the offscreen platform, so that a movement can

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "BenchWindow.h"
-#include "platform/FigureExport.h"
+#include "platform/output/FigureExport.h"
 #include "print/FigureOut.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/FloodFill.h"
+#include "platform/canvas/FloodFill.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 
 #include "BenchWindow.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "figure/Geometry.h"
 #include "figure/Procedures.h"
 #include "interact/PointerHandlers.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 
 namespace {
 

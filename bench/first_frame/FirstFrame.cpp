@@ -20,8 +20,8 @@
 #include "figure/Form1.h"
 #include "figure/Geometry.h"
 #include "interact/PointerHandlers.h"
-#include "platform/Application.h"
-#include "platform/Window.h"
+#include "platform/window/Application.h"
+#include "platform/window/Window.h"
 #include "support/DisplayBoxes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "figure/Form1.h"
-#include "platform/TabStops.h"
+#include "platform/window/TabStops.h"
 
 namespace {
 

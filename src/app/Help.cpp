@@ -3,8 +3,8 @@
 
 #include "app/Keys.h"
 #include "figure/Form1.h"
-#include "platform/HelpWindow.h"
 #include "platform/Version.h"
+#include "platform/window/HelpWindow.h"
 
 namespace {
 

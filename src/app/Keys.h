@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Shortcuts.h"
+#include "platform/window/Shortcuts.h"
 
 struct Form1;
 

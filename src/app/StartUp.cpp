@@ -10,7 +10,7 @@
 #include "figure/Procedures.h"
 #include "interact/KeySteps.h"
 #include "interact/PointerHandlers.h"
-#include "platform/Application.h"
+#include "platform/window/Application.h"
 #include "print/PrintWithName.h"
 #include "tools/Grid.h"
 #include "tools/MemoPen.h"

@@ -3,9 +3,9 @@
 
 #include "app/StartUp.h"
 #include "figure/Form1.h"
-#include "platform/Application.h"
 #include "platform/CommandLine.h"
-#include "platform/Window.h"
+#include "platform/window/Application.h"
+#include "platform/window/Window.h"
 
 namespace {
 

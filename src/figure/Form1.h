@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "figure/FigureState.h"
-#include "platform/Canvas.h"
-#include "platform/ControlArray.h"
-#include "platform/Controls.h"
-#include "platform/Window.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/window/ControlArray.h"
+#include "platform/window/Controls.h"
+#include "platform/window/Window.h"
 
 // The members of the window's arrays by the part each plays.
 enum FigureLine : int { RadiusOA, RadiusOB, DiameterPC, ChordPA, ChordPB };  // in Line1

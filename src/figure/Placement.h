@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "figure/Geometry.h"
-#include "platform/Overlay.h"
+#include "platform/canvas/Overlay.h"
 
 // The point, marker and letter rules applied to overlays; positions are stored rounded to
 // single precision.

@@ -5,7 +5,7 @@
 
 #include "figure/FigureState.h"
 #include "interact/PointerRules.h"
-#include "platform/CanvasKey.h"
+#include "platform/canvas/CanvasKey.h"
 
 struct Form1;
 

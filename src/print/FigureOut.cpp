@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "figure/Form1.h"
-#include "platform/Dialogs.h"
-#include "platform/FigureExport.h"
-#include "platform/FigureSaveDialog.h"
+#include "platform/output/FigureExport.h"
+#include "platform/output/FigureSaveDialog.h"
+#include "platform/window/Dialogs.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "figure/Form1.h"
-#include "platform/Dialogs.h"
-#include "platform/PrintDialog.h"
-#include "platform/Printer.h"
+#include "platform/output/PrintDialog.h"
+#include "platform/output/Printer.h"
+#include "platform/window/Dialogs.h"
 #include "print/PrintWithName.h"
 
 void printChoosingPrinter(Form1& f)

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "figure/Form1.h"
-#include "platform/Dialogs.h"
-#include "platform/Printer.h"
+#include "platform/output/Printer.h"
+#include "platform/window/Dialogs.h"
 #include "print/PdfName.h"
 
 namespace {

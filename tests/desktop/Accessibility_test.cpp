@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "desktop/ShownWindow.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 
 namespace {
 

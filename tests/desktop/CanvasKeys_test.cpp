@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "desktop/ShownWindow.h"
-#include "platform/CanvasWidget.h"
-#include "platform/Printer.h"
+#include "platform/canvas/CanvasWidget.h"
+#include "platform/output/Printer.h"
 #include "print/PageImage.h"
 #include "print/PdfFile.h"
 #include "print/PrintFixture.h"

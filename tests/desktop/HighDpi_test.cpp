@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "desktop/ShownWindow.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Fonts.h"
-#include "platform/Palette.h"
+#include "platform/window/Palette.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "desktop/ShownWindow.h"
 #include "figure/Geometry.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "app/Help.h"
 #include "app/Keys.h"
 #include "desktop/ShownWindow.h"
-#include "platform/Shortcuts.h"
 #include "platform/Version.h"
+#include "platform/window/Shortcuts.h"
 #include "support/WhenDialogOpens.h"
 
 namespace {

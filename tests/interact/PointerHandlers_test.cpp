@@ -6,7 +6,7 @@
 #include "interact/FigureRules.h"
 #include "interact/PointerHandlers.h"
 #include "interact/PointerRules.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 #include "support/Fixture.h"
 
 using namespace figure_rules;

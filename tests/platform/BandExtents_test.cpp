@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/repaint/BandExtents.h"
+#include "platform/canvas/repaint/BandExtents.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/repaint/BandedRects.h"
+#include "platform/canvas/repaint/BandedRects.h"
 
 namespace {
 

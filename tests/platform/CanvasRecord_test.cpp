@@ -3,8 +3,8 @@
 
 #include <QImage>
 
-#include "platform/Canvas.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasWidget.h"
 #include "support/SolidFill.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/CanvasWidget.h"
 #include "support/SolidFill.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ControlArray.h"
-#include "platform/Window.h"
+#include "platform/window/ControlArray.h"
+#include "platform/window/Window.h"
 #include "support/Fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/FigureSaveDialog.h"
+#include "platform/output/FigureSaveDialog.h"
 #include "support/Fixture.h"
 #include "support/WhenDialogOpens.h"
 

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "platform/FlatPainting.h"
+#include "platform/output/FlatPainting.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FloodFill.h"
+#include "platform/canvas/FloodFill.h"
 
 namespace {
 

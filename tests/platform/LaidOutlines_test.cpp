@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/repaint/LaidOutlines.h"
-#include "platform/OverlayPainting.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/LaidOutlines.h"
+#include "platform/canvas/OverlayPainting.h"
 #include "support/PaintedLine.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/CanvasMarks.h"
 #include "platform/Colour.h"
+#include "platform/canvas/CanvasMarks.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/repaint/RectSet.h"
+#include "platform/canvas/repaint/RectSet.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <set>
 
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 #include "support/DisplayBoxes.h"
 #include "support/Fixture.h"
 

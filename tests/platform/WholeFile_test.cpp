@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "platform/SmallDisk.h"
-#include "platform/WholeFile.h"
+#include "platform/output/WholeFile.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/Printer.h"
+#include "platform/output/Printer.h"
 #include "print/PageImage.h"
 #include "print/PdfFile.h"
 #include "print/PrintFixture.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Dialogs.h"
+#include "platform/window/Dialogs.h"
 #include "support/Fixture.h"
 #include "support/WhenDialogOpens.h"
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FigureSaveDialog.h"
-#include "platform/OverlayPainting.h"
+#include "platform/canvas/OverlayPainting.h"
+#include "platform/output/FigureSaveDialog.h"
 #include "print/FigureFixture.h"
 #include "print/FigureOut.h"
 #include "print/PdfFile.h"

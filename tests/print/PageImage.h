@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "figure/Form1.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 
 // A printed page as an image, read against the window it shows.
 class PageImage {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/window/Dialogs.h"
 #include "print/PdfFile.h"
 #include "support/Fixture.h"
 

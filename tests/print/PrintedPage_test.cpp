@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Printer.h"
 #include "platform/SmallDisk.h"
+#include "platform/output/Printer.h"
 #include "print/PageImage.h"
 #include "print/PdfFile.h"
 #include "print/PrintFixture.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Printer.h"
+#include "platform/output/Printer.h"
 #include "print/PdfName.h"
-#include "print/PrintWithName.h"
 #include "print/PrintFixture.h"
+#include "print/PrintWithName.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "figure/Form1.h"
 #include "interact/PointerHandlers.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 #include "print/PrintWithName.h"
 
 namespace {

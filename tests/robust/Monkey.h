@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Dialogs.h"
-#include "platform/Printer.h"
+#include "platform/output/Printer.h"
+#include "platform/window/Dialogs.h"
 
 class Control;
 struct Form1;

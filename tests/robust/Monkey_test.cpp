@@ -9,7 +9,7 @@
 
 #include "app/StartUp.h"
 #include "figure/Form1.h"
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 #include "robust/Invariants.h"
 #include "robust/Monkey.h"
 

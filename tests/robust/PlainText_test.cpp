@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Printer.h"
+#include "platform/output/Printer.h"
 #include "print/PrintFixture.h"
 #include "print/PrintWithName.h"
 #include "support/DisplayBoxes.h"

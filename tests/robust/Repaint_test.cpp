@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "interact/PointerHandlers.h"
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 #include "robust/Monkey.h"
 #include "support/DisplayBoxes.h"
 #include "support/Fixture.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "figure/Form1.h"
-#include "platform/Window.h"
+#include "platform/window/Window.h"
 
 // The window as start-up leaves it, offscreen.
 class WindowTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/OverlayPainting.h"
+#include "platform/canvas/OverlayPainting.h"
 
 // The canvas area of a white device of size `device` on which the screen's painter meets a
 // canvas of size `canvas` at `place` and paints `line` there, clipped to the canvas.

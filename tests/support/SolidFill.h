@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 // A flood fill as the painter makes one: solid from the seed, bounded by `boundary`, and the
 // fill style transparent again afterwards.

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
+#include "platform/window/Application.h"
 #include "support/ClassroomScreens.h"
 
 int main(int argc, char** argv)

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/CanvasWidget.h"
+#include "platform/canvas/CanvasWidget.h"
 #include "support/Fixture.h"
 
 namespace {

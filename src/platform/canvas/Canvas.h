@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "platform/Colour.h"
+#include "platform/Geometry.h"
+#include "platform/canvas/CanvasKey.h"
+#include "platform/canvas/CanvasPointer.h"
+#include "platform/canvas/FloodFill.h"
+#include "platform/canvas/Overlay.h"
+
+class CanvasWidget;
+
+// The drawing surface: a persistent image that keeps what is drawn into it, with overlays above.
+// Colours of drawing operations are palette indices; coordinates are canvas pixels, origin at
+// the top-left of the drawing area. Clearing and filling never touch the overlays.
+class Canvas {
+public:
+    using PointerHandler = ::PointerHandler;
+
+    Canvas(int width, int height, Rgb background);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const;
+    int height() const;
+
+    void clear();
+    void line(float x1, float y1, float x2, float y2, int colour);
+    void circle(float x, float y, float radius, int colour);
+    void setDrawWidth(int pixels);
+    int drawWidth() const;
+    void setFillSolid(bool solid);
+    bool fillSolid() const;
+    void setFillColour(int colour);
+    int fillColour() const;
+    // Paints the region around the seed bounded by `boundary`, while the fill style is solid.
+    void floodFill(int x, int y, int boundary);
+    Rgb pixel(int x, int y) const;
+
+    // Drawing done in one go while a Batch lives: one painter serves every operation, and an
+    // outline drawn again in the background colour before the batch ends, over pixels that
+    // had the background colour when it began, is not repainted at all.
+    class Batch {
+    public:
+        explicit Batch(Canvas& canvas);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Canvas& canvas_;
+    };
+
+    // What is painted on a blank canvas depends on nothing but the drawing: `paint` draws a
+    // picture, and once it has been painted twice running with the same `key` on a blank
+    // canvas, later calls with that key lay down its pixels again instead. The key must tell
+    // apart everything that changes what `paint` draws. Elsewhere `paint` simply runs.
+    template <class Paint>
+    void paintRemembered(std::span<const double> key, Paint&& paint)
+    {
+        switch (recall(key)) {
+        case Recall::Replayed:
+            return;
+        case Recall::Paint:
+            paint();
+            return;
+        case Recall::PaintAndKeep:
+            paint();
+            keepPicture();
+            return;
+        }
+    }
+
+    // Overlays; the depth orders them, larger depths above.
+    LineOverlay& addLine(int depth, Rgb colour, int width);
+    // A new member of a line array: the model's colour and width, hidden.
+    LineOverlay& addLineLike(const LineOverlay& model, int depth);
+    ShapeOverlay& addShape(int depth, const ShapeOverlay::Style& style);
+    LabelOverlay& addLabel(int depth, const LabelOverlay::Style& style);
+
+    // What a screen reader announces for the canvas, and the longer text it reads on request;
+    // a change of either is announced.
+    void setAccessibleName(const std::string& name);
+    void setAccessibleDescription(const std::string& description);
+    // The overlay is shown on the screen and printed, but left out of the figure when it is
+    // copied or exported (a pupil's name, a tool's outline).
+    void keepOutOfExports(const Overlay& overlay);
+
+    void onPointerDown(PointerHandler handler);
+    void onPointerMove(PointerHandler handler);
+    void onPointerUp(PointerHandler handler);
+    // Keys pressed while the canvas has the focus, and the focus coming and going; Tab
+    // reaches the canvas, a click does not give it the focus.
+    void onKey(KeyHandler handler);
+    void onFocus(FocusHandler handler);
+    // The overlay is painted on the screen only: never printed, copied or exported, and never
+    // held as pixels (a focus mark).
+    void showOnScreenOnly(const Overlay& overlay);
+
+    CanvasWidget& widget();
+
+private:
+    enum class Recall { Replayed, Paint, PaintAndKeep };
+    Recall recall(std::span<const double> key);
+    void keepPicture();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <span>
+#include <vector>
+
+#include "platform/canvas/FloodFill.h"
+#include "platform/canvas/OutlinePixels.h"
+
+// One drawing operation of the canvas, in canvas pixels: what it needs to be drawn again at
+// another resolution.
+struct CanvasMark {
+    enum class Kind : unsigned char { Line, Circle, Fill };
+    Kind kind = Kind::Line;
+    int width = 1;     // the pen's, in canvas pixels
+    int colour = 0;    // a palette index: the pen's, or the fill's
+    int boundary = 0;  // a fill's
+    float x1 = 0, y1 = 0;  // a line's start, a circle's centre, a fill's seed
+    float x2 = 0, y2 = 0;  // a line's end; x2 is a circle's radius
+};
+
+// Draws marks into an image that holds the canvas at `scale` device pixels per canvas pixel,
+// without antialiasing: lines and circles with the pixels the painter gives them through its
+// transformation (none at scale 1), fills on the device pixels, seeded at the device pixel
+// under the centre of the canvas pixel.
+class MarkPainter {
+public:
+    MarkPainter() = default;
+    MarkPainter(const MarkPainter&) = delete;
+    MarkPainter& operator=(const MarkPainter&) = delete;
+
+    void begin(QImage& image, qreal scale);
+    void end();
+    bool active() const { return image_ != nullptr; }
+
+    void draw(const CanvasMark& mark);
+    // Draws a line or circle and returns short pieces along the line or round the circle
+    // that cover every device pixel it may touch.
+    const std::vector<QRect>& drawOutline(const CanvasMark& mark);
+    // Draws a fill and returns the runs of device pixels it painted.
+    const std::vector<FloodFill::Run>& fill(const CanvasMark& mark);
+
+private:
+    const QPen& pen(int width);
+    // The canvas in its own pixels.
+    QRectF canvasArea() const;
+    // The line cut where it lies too far beyond the canvas for the painter to place it
+    // truly; anything else as it is.
+    CanvasMark withinReach(const CanvasMark& mark) const;
+    // Paints a line or circle straight into the image, through the painter.
+    void paintThroughPainter(const CanvasMark& mark);
+    const OutlinePixels::Outline& outline(const CanvasMark& mark);
+    std::vector<QRect> pieces(const CanvasMark& mark) const;
+
+    QImage* image_ = nullptr;
+    qreal scale_ = 1;
+    QPen pen_;
+    int penWidth_ = 0;  // 0: not made yet
+    QPainter painter_;  // on the image, begun when first needed
+    FloodFill filler_;
+    OutlinePixels outlines_;
+};
+
+// Sets a painter begun on an image of the canvas at `scale` to draw marks: without
+// antialiasing or a brush, through the scale.
+void prepareForMarks(QPainter& painter, qreal scale);
+// Strokes a line or circle with the painter's pen.
+void strokeOutline(QPainter& painter, const CanvasMark& mark);
+
+// The device pixels covered by a rectangle in canvas pixels at `scale`, with a pixel's margin.
+QRect deviceArea(const QRectF& canvasArea, qreal scale);
+// The device pixel under the centre of a canvas pixel.
+QPoint devicePixel(int x, int y, qreal scale);
+
+// The canvas of `size` canvas pixels drawn anew from its marks at `scale`, on `background`.
+QImage replayMarks(std::span<const CanvasMark> marks, QSize size, qreal scale, QRgb background);

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/canvas/FloodFill.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/canvas/repaint/Pixels.h"
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+// A pixel the fill may paint: not the boundary, and not painted by this fill yet.
+bool open(std::uint32_t pixel, std::uint32_t boundary)
+{
+    return pixel != boundary && pixel >= kOpaque;
+}
+
+// Along a row the fill never meets a pixel it has painted: it paints each run whole, up to the
+// boundary or the edge. So only those two end a run, and the scans below look for them alone.
+
+// Four pixels side by side, which GCC and Clang keep in one vector register on any machine.
+using Four = std::uint32_t __attribute__((vector_size(16)));
+
+// Whether none of the eight pixels from `first` on is the boundary, in a few vector
+// instructions.
+bool noneIs(const std::uint32_t* first, std::uint32_t boundary)
+{
+    Four low, high;
+    std::memcpy(&low, first, sizeof low);
+    std::memcpy(&high, first + 4, sizeof high);
+    const auto apart = (low != boundary) & (high != boundary);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &apart, sizeof halves);
+    return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
+// The first column after `x` going right, up to `end`, that ends the run holding `x`.
+int openRightOf(const std::uint32_t* row, int x, int end, std::uint32_t boundary)
+{
+    ++x;
+    while (x + 8 <= end && noneIs(row + x, boundary))
+        x += 8;
+    while (x < end && row[x] != boundary)
+        ++x;
+    return x;
+}
+
+// The last column before `x` going left that ends the run holding `x`, or -1.
+int openLeftOf(const std::uint32_t* row, int x, std::uint32_t boundary)
+{
+    --x;
+    while (x >= 7 && noneIs(row + x - 7, boundary))
+        x -= 8;
+    while (x >= 0 && row[x] != boundary)
+        --x;
+    return x;
+}
+
+}  // namespace
+
+// The span fill of Heckbert's "A Seed Fill Algorithm" (Graphics Gems, 1990): each run painted
+// on a row searches the row beyond it across its whole width, and the row it came from only
+// where the run reaches past its parent.
+void FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundary,
+                     std::uint32_t colour)
+{
+    painted_.clear();
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+        return;
+    const auto rowAt = [&](int py) {
+        return image.pixels + static_cast<std::ptrdiff_t>(py) * image.stride;
+    };
+    std::uint32_t* row = rowAt(y);
+    const auto inside = [&](int px) { return open(row[px], boundary); };
+    if (!inside(x))
+        return;
+
+    const std::uint32_t mark = colour & ~kOpaque;
+    const auto push = [&](int py, int left, int right, int dy) {
+        if (py >= 0 && py < image.height)
+            pending_.push_back({py, left, right, dy});
+    };
+    pending_.clear();
+    push(y + 1, x, x, 1);   // the row below, reached from the seed
+    push(y, x, x, -1);      // the seed's row, as if reached from the row below: searched first
+    while (!pending_.empty()) {
+        const Pending p = pending_.back();
+        pending_.pop_back();
+        row = rowAt(p.y);
+        int px = p.left;
+        int start = -1;
+        if (inside(px)) {
+            start = openLeftOf(row, px, boundary) + 1;
+            if (start < p.left)
+                push(p.y - p.dy, start, p.left - 1, -p.dy);  // reaching back on the left
+        }
+        for (;;) {
+            if (start >= 0) {
+                px = openRightOf(row, px, image.width, boundary) - 1;
+                fillPixels(row + start, row + px + 1, mark);
+                painted_.push_back({p.y, start, px});
+                push(p.y + p.dy, start, px, p.dy);
+                if (px > p.right)
+                    push(p.y - p.dy, p.right + 1, px, -p.dy);  // reaching back on the right
+            }
+            ++px;
+            while (px <= p.right && !inside(px))
+                ++px;
+            if (px > p.right)
+                break;
+            start = px;
+        }
+    }
+
+    for (const Run& run : painted_) {
+        std::uint32_t* pixels = rowAt(run.y);
+        fillPixels(pixels + run.left, pixels + run.right + 1, colour);
+    }
+}

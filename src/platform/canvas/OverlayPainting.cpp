@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/canvas/OverlayPainting.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "platform/Fonts.h"
+#include "platform/canvas/repaint/Footprint.h"
+
+namespace {
+
+QColor colourOf(Rgb rgb) { return QColor::fromRgb(rgb); }
+
+// Laid-out text is drawn as the screen's painter would draw the text itself only on an image
+// that is neither rotated nor sheared, and for one line: a line break would start a second
+// line.
+bool drawsLaidOut(const QPainter& p, const std::string& caption)
+{
+    return p.paintEngine()->type() == QPaintEngine::Raster
+        && p.deviceTransform().type() <= QTransform::TxScale
+        && std::none_of(caption.begin(), caption.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; })
+        && caption.find("\xE2\x80\xA8") == std::string::npos   // U+2028, line separator
+        && caption.find("\xE2\x80\xA9") == std::string::npos;  // U+2029, paragraph separator
+}
+
+}  // namespace
+
+float held(float v) { return std::clamp(v, -1.0e6f, 1.0e6f); }
+int whole(float v) { return static_cast<int>(std::lround(held(v))); }
+
+QRect enclosing(const RectF& r)
+{
+    if (r.empty())
+        return {};
+    const int left = static_cast<int>(std::floor(held(r.left)));
+    const int top = static_cast<int>(std::floor(held(r.top)));
+    const int right = static_cast<int>(std::ceil(held(r.right)));
+    const int bottom = static_cast<int>(std::ceil(held(r.bottom)));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+const QFont& cachedFont(const FontSpec& wanted)
+{
+    struct Entry {
+        FontSpec asked;
+        QFont font;
+    };
+    static std::deque<Entry> cache;  // a deque keeps the returned references valid
+    for (const Entry& e : cache) {
+        if (e.asked.face == wanted.face && e.asked.points == wanted.points
+            && e.asked.bold == wanted.bold)
+            return e.font;
+    }
+    cache.push_back({wanted, qtFont(wanted)});
+    return cache.back().font;
+}
+
+void paintLine(QPainter& p, const LineOverlay& line, const QRect& canvas)
+{
+    QPen pen(colourOf(line.colour()), line.width());
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    const QPoint a(whole(line.x1()), whole(line.y1())), b(whole(line.x2()), whole(line.y2()));
+    const qreal reach = line.footprint().reach;
+    const QRectF within = QRectF(canvas).adjusted(-reach, -reach, reach, reach);
+    if (within.contains(a) && within.contains(b)) {
+        p.drawLine(a, b);
+        return;
+    }
+    // Cut, at whole pixels too, where neither the pen nor its cap reaches the canvas.
+    QPointF from(a), to(b);
+    if (clipTo(within, from, to))
+        p.drawLine(from.toPoint(), to.toPoint());
+}
+
+void paintShape(QPainter& p, const ShapeOverlay& shape)
+{
+    const ShapeOverlay::Style& style = shape.style();
+    const int left = whole(shape.left()), top = whole(shape.top());
+    const int width = whole(shape.width()), height = whole(shape.height());
+    if (width <= 0 || height <= 0)
+        return;
+    QPen pen(colourOf(style.border), style.borderWidth);
+    p.setPen(pen);
+    if (style.form == ShapeOverlay::Form::FilledSquare) {
+        p.setBrush(colourOf(style.fill));
+        p.drawRect(QRect(left, top, width - 1, height - 1));
+        return;
+    }
+    // The largest circle that fits the box, centred in it, its border inside the box.
+    const int diameter = std::min(width, height);
+    const qreal inset = style.borderWidth / 2.0;
+    const QRectF circle(left + (width - diameter) / 2.0 + inset - 0.5,
+                        top + (height - diameter) / 2.0 + inset - 0.5,
+                        diameter - 2 * inset, diameter - 2 * inset);
+    p.setBrush(style.form == ShapeOverlay::Form::FilledCircle ? QBrush(colourOf(style.fill))
+                                                               : QBrush(Qt::NoBrush));
+    p.drawEllipse(circle);
+}
+
+const QStaticText& LaidOutCaptions::of(const LabelOverlay& label, qreal scale)
+{
+    const auto found = entries_.find(&label);
+    if (found != entries_.end() && found->second.caption == label.caption()
+        && found->second.scale == scale)
+        return found->second.text;
+    QStaticText text(QString::fromStdString(label.caption()));
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform::fromScale(scale, scale), cachedFont(label.style().font));
+    return entries_.insert_or_assign(&label, Entry{label.caption(), scale, std::move(text)})
+        .first->second.text;
+}
+
+void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text, LaidOutCaptions& captions)
+{
+    const LabelOverlay::Style& style = label.style();
+    const QRectF box(whole(label.left()), whole(label.top()), label.size().width,
+                     label.size().height);
+    p.fillRect(box, colourOf(style.background));
+    p.setPen(colourOf(text));
+    p.setFont(cachedFont(style.font));
+    if (drawsLaidOut(p, label.caption())) {
+        p.drawStaticText(box.topLeft(), captions.of(label, p.deviceTransform().m11()));
+        return;
+    }
+    // The box fits the text, so there is nothing to clip; and text clipped to its box is lost
+    // where the window is recorded and played back onto a printed page.
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+               QString::fromStdString(label.caption()));
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QFont>
+#include <QRect>
+#include <QStaticText>
+#include <string>
+#include <unordered_map>
+
+#include "platform/canvas/Overlay.h"
+
+class QPainter;
+
+// Overlays keep fractional positions; they are drawn at whole pixels, from positions held to
+// a range that painting can take.
+float held(float v);
+int whole(float v);
+// The whole pixels that a rectangle in canvas pixels touches.
+QRect enclosing(const RectF& r);
+
+const QFont& cachedFont(const FontSpec& wanted);
+
+// Each kind of overlay as the canvas paints it, with the painter's antialiasing.
+// A line is stroked only within `canvas` and its pen's reach around it: where an end lies a
+// hundred thousand pixels away or more, Qt strokes a wide line pixels off its true place, out
+// of its footprint, and differently on each device.
+void paintLine(QPainter& p, const LineOverlay& line, const QRect& canvas);
+void paintShape(QPainter& p, const ShapeOverlay& shape);
+
+// Each label's caption laid out once, until it changes: drawing laid-out text takes a third
+// of the time of laying it out on every paint, and gives the same pixels.
+class LaidOutCaptions {
+public:
+    // Laid out for a painter that scales canvas pixels by `scale` onto its device.
+    const QStaticText& of(const LabelOverlay& label, qreal scale = 1);
+
+private:
+    struct Entry {
+        std::string caption;
+        qreal scale;
+        QStaticText text;
+    };
+    std::unordered_map<const LabelOverlay*, Entry> entries_;
+};
+
+void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text, LaidOutCaptions& captions);

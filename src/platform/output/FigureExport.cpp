@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/output/FigureExport.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <optional>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/output/FigureRendering.h"
+#include "platform/output/WholeFile.h"
+
+namespace {
+
+// The window is laid out at 96 dots per inch: the files' pages have its size, and the figure's
+// image twice as many dots.
+constexpr int kWindowDpi = 96;
+constexpr int kFigureDpi = kWindowDpi * kFigureScale;
+constexpr double kInchesPerMetre = 1 / 0.0254;
+const QString kTitle = QStringLiteral("円周角");
+
+bool writePng(Canvas& canvas, QIODevice& file)
+{
+    QImage image = figureImage(canvas);
+    const int dotsPerMetre = static_cast<int>(kFigureDpi * kInchesPerMetre + 0.5);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image.save(&file, "PNG");
+}
+
+bool writeSvg(Canvas& canvas, QIODevice& file)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setTitle(kTitle);
+    svg.setResolution(kWindowDpi);
+    const QRect area(0, 0, canvas.width(), canvas.height());
+    svg.setSize(area.size());
+    svg.setViewBox(area);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    paintFigure(painter, canvas);
+    return painter.end();
+}
+
+bool writePdf(Canvas& canvas, QIODevice& file)
+{
+    QPdfWriter pdf(&file);
+    pdf.setTitle(kTitle);
+    pdf.setCreator(QStringLiteral("Enshukaku"));
+    const QSizeF inches = QSizeF(canvas.width(), canvas.height()) / kWindowDpi;
+    pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF());
+    pdf.setResolution(kWindowDpi);
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    paintFigure(painter, canvas);
+    return painter.end();
+}
+
+bool write(Canvas& canvas, FigureFormat format, QIODevice& out)
+{
+    switch (format) {
+    case FigureFormat::Svg:
+        return writeSvg(canvas, out);
+    case FigureFormat::Pdf:
+        return writePdf(canvas, out);
+    case FigureFormat::Png:
+        break;
+    }
+    return writePng(canvas, out);
+}
+
+// The whole file in memory, where nothing can fail half-way; the file is written from it.
+std::optional<QByteArray> encoded(Canvas& canvas, FigureFormat format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!write(canvas, format, buffer))
+        return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+void copyToClipboard(Canvas& canvas)
+{
+    QGuiApplication::clipboard()->setImage(figureImage(canvas));
+}
+
+FileOutcome saveFigure(Canvas& canvas, const FigurePath& file)
+{
+    const std::optional<QByteArray> bytes = encoded(canvas, file.format);
+    if (!bytes)
+        return {false, "図をファイルの形に書き出せませんでした。"};
+    return writeWholeFile(file.path, std::string_view(bytes->constData(), bytes->size()));
+}
