@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Help.h"
 
-#include "app/Keys.h"
+#include "app/KeyAction.h"
 #include "figure/Form1.h"
 #include "platform/Version.h"
 #include "platform/window/HelpWindow.h"
@@ -47,10 +47,10 @@ const char* const kButtons =
     "・印刷：名前を入れて、画面を印刷します。\n"
     "・終了：プログラムを終わります。\n\n";
 
-std::string shortcuts()
+std::string shortcuts(std::span<const KeyAction> keys)
 {
     std::string text = "キーボード\n";
-    for (const KeyAction& action : keyActions())
+    for (const KeyAction& action : keys)
         text += "・" + keysOf(action.shortcut) + "：" + action.does + "\n";
     return text + "・F11：全画面表示にする、または元に戻す（Esc でも戻ります）\n"
         + "どのボタンやチェックボックスを選んでいても使えます。\n\n";
@@ -74,13 +74,13 @@ std::string aboutTheProgram()
 
 }  // namespace
 
-std::string helpText()
+std::string helpText(std::span<const KeyAction> keys)
 {
-    return kShows + std::string(kDrags) + kBoxes + kButtons + shortcuts() + kCanvasKeys
+    return kShows + std::string(kDrags) + kBoxes + kButtons + shortcuts(keys) + kCanvasKeys
         + aboutTheProgram();
 }
 
-void showHelp(Form1& f)
+void showHelp(Form1& f, std::span<const KeyAction> keys)
 {
-    showTextWindow(f.window, {"使い方", helpText(), kHelpFont, kHelpWidth, kHelpHeight});
+    showTextWindow(f.window, {"使い方", helpText(keys), kHelpFont, kHelpWidth, kHelpHeight});
 }

@@ -15,7 +15,7 @@ const std::vector<KeyAction>& keyActions()
         {Shortcut::Print, "印刷する（「印刷」ボタンと同じ）", [](Form1& f) { f.Command6.click(); }},
         {Shortcut::PrintChoosing, "プリンターや部数を選び、プレビューを見てから印刷する",
          printChoosingPrinter},
-        {Shortcut::Help, "この「使い方」を開く", showHelp},
+        {Shortcut::Help, "この「使い方」を開く", [](Form1& f) { showHelp(f, keyActions()); }},
         {Shortcut::Quit, "終了する（「終了」ボタンと同じ）", [](Form1& f) { f.Command2.click(); }},
     };
     return actions;

@@ -119,7 +119,7 @@ TEST_F(WindowKeys, F1OpensOneHelpWindowBesideTheWindowAndEscClosesIt)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     const auto* text = help[0]->findChild<QPlainTextEdit*>();
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->toPlainText().toStdString(), helpText());
+    EXPECT_EQ(text->toPlainText().toStdString(), helpText(keyActions()));
 
     // The offscreen platform does not hand activation over between windows by itself.
     QApplication::setActiveWindow(help[0]);
@@ -131,7 +131,7 @@ TEST_F(WindowKeys, F1OpensOneHelpWindowBesideTheWindowAndEscClosesIt)
 
 TEST_F(WindowKeys, HelpTellsEveryShortcutTheDragsTheBoxesTheVersionAndTheLicence)
 {
-    const std::string text = helpText();
+    const std::string text = helpText(keyActions());
     for (const KeyAction& action : keyActions())
         EXPECT_NE(text.find(keysOf(action.shortcut) + "：" + action.does), std::string::npos)
             << keysOf(action.shortcut);

@@ -7,7 +7,6 @@
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/OverlayPainting.h"
-#include "platform/canvas/repaint/Footprint.h"
 #include "support/PaintedLine.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/Colour.h"
-#include "platform/canvas/repaint/Footprint.h"
+#include "platform/canvas/repaint/Pieces.h"
 #include "platform/canvas/repaint/ImageRows.h"
 #include "platform/canvas/repaint/Pixels.h"
 
@@ -60,22 +60,6 @@ void MarkPainter::paintThroughPainter(const CanvasMark& mark)
     coloured.setColor(QColor::fromRgb(paletteColour(mark.colour)));
     painter_.setPen(coloured);
     strokeOutline(painter_, mark);
-}
-
-void prepareForMarks(QPainter& painter, qreal scale)
-{
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(Qt::NoBrush);
-    if (scale != 1)
-        painter.setTransform(QTransform::fromScale(scale, scale));
-}
-
-void strokeOutline(QPainter& painter, const CanvasMark& mark)
-{
-    if (mark.kind == CanvasMark::Kind::Circle)
-        painter.drawEllipse(QPointF(mark.x1, mark.y1), qreal(mark.x2), qreal(mark.x2));
-    else
-        painter.drawLine(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2));
 }
 
 const QPen& MarkPainter::pen(int width)

@@ -7,20 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/canvas/CanvasMark.h"
 #include "platform/canvas/FloodFill.h"
 #include "platform/canvas/OutlinePixels.h"
-
-// One drawing operation of the canvas, in canvas pixels: what it needs to be drawn again at
-// another resolution.
-struct CanvasMark {
-    enum class Kind : unsigned char { Line, Circle, Fill };
-    Kind kind = Kind::Line;
-    int width = 1;     // the pen's, in canvas pixels
-    int colour = 0;    // a palette index: the pen's, or the fill's
-    int boundary = 0;  // a fill's
-    float x1 = 0, y1 = 0;  // a line's start, a circle's centre, a fill's seed
-    float x2 = 0, y2 = 0;  // a line's end; x2 is a circle's radius
-};
 
 // Draws marks into an image that holds the canvas at `scale` device pixels per canvas pixel,
 // without antialiasing: lines and circles with the pixels the painter gives them through its
@@ -63,12 +52,6 @@ private:
     FloodFill filler_;
     OutlinePixels outlines_;
 };
-
-// Sets a painter begun on an image of the canvas at `scale` to draw marks: without
-// antialiasing or a brush, through the scale.
-void prepareForMarks(QPainter& painter, qreal scale);
-// Strokes a line or circle with the painter's pen.
-void strokeOutline(QPainter& painter, const CanvasMark& mark);
 
 // The device pixels covered by a rectangle in canvas pixels at `scale`, with a pixel's margin.
 QRect deviceArea(const QRectF& canvasArea, qreal scale);

@@ -13,7 +13,6 @@
 #include "platform/canvas/CanvasMarks.h"
 #include "platform/canvas/OverlayPainting.h"
 #include "platform/canvas/repaint/CopyPixels.h"
-#include "platform/canvas/repaint/Footprint.h"
 
 namespace {
 

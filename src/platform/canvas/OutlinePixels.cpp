@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/canvas/CanvasMarks.h"
+#include "platform/canvas/CanvasMark.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <deque>
 
 #include "platform/Fonts.h"
-#include "platform/canvas/repaint/Footprint.h"
 
 namespace {
 

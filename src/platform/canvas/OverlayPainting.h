@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/canvas/Overlay.h"
+#include "platform/canvas/repaint/Pieces.h"
 
 class QPainter;
 
@@ -16,6 +17,28 @@ float held(float v);
 int whole(float v);
 // The whole pixels that a rectangle in canvas pixels touches.
 QRect enclosing(const RectF& r);
+
+// Hands `mark` rectangles in canvas pixels that cover every pixel of `canvas` that the
+// overlay with this footprint may paint.
+template <class Mark>
+void markFootprint(const Footprint& footprint, const QRect& canvas, Mark&& mark)
+{
+    if (footprint.bounds.empty())
+        return;
+    const auto markPiece = [&](const QRectF& piece) { mark(piece.toAlignedRect()); };
+    if (footprint.rim) {
+        forEachRimPiece(QPointF(held(footprint.x1), held(footprint.y1)), held(footprint.x2),
+                        footprint.reach, kPieceLength, markPiece);
+        return;
+    }
+    if (!footprint.segment) {
+        mark(enclosing(footprint.bounds));
+        return;
+    }
+    forEachSegmentPiece(QPointF(held(footprint.x1), held(footprint.y1)),
+                        QPointF(held(footprint.x2), held(footprint.y2)), footprint.reach,
+                        QRectF(canvas), kPieceLength, markPiece);
+}
 
 const QFont& cachedFont(const FontSpec& wanted);
 

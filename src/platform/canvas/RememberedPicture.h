@@ -3,7 +3,7 @@
 #include <QRect>
 #include <vector>
 
-#include "platform/canvas/CanvasMarks.h"
+#include "platform/canvas/CanvasMark.h"
 #include "platform/canvas/repaint/PixelRuns.h"
 #include "platform/canvas/repaint/RectSet.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/output/Printer.h"
-
 class QPrinter;
+struct WindowPage;
+enum class PrintOutcome;
 
 // Paints the page on a printer made ready for it, of any kind: a print system's queue, a
 // file, a preview.

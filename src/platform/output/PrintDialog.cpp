@@ -5,6 +5,7 @@
 #include <QPrinter>
 
 #include "platform/output/PagePainting.h"
+#include "platform/output/Printer.h"
 #include "platform/window/Window.h"
 
 ChosenPrint printThroughDialog(const WindowPage& page, const std::string& documentName)

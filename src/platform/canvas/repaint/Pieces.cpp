@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas/repaint/Footprint.h"
+#include "platform/canvas/repaint/Pieces.h"
 
 bool clipTo(const QRectF& area, QPointF& a, QPointF& b)
 {

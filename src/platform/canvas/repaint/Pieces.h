@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/canvas/Overlay.h"
-#include "platform/canvas/OverlayPainting.h"
-
 // The part of the segment from a to b that lies in `area` (Liang and Barsky's clipping);
 // false when none does.
 bool clipTo(const QRectF& area, QPointF& a, QPointF& b);
@@ -50,26 +47,4 @@ void forEachRimPiece(QPointF centre, qreal radius, qreal reach, qreal length, Pi
     };
     for (int i = 0; i < count; ++i)
         piece(QRectF(at(i), at(i + 1)).normalized().adjusted(-margin, -margin, margin, margin));
-}
-
-// Hands `mark` rectangles in canvas pixels that cover every pixel of `canvas` that the
-// overlay with this footprint may paint.
-template <class Mark>
-void markFootprint(const Footprint& footprint, const QRect& canvas, Mark&& mark)
-{
-    if (footprint.bounds.empty())
-        return;
-    const auto markPiece = [&](const QRectF& piece) { mark(piece.toAlignedRect()); };
-    if (footprint.rim) {
-        forEachRimPiece(QPointF(held(footprint.x1), held(footprint.y1)), held(footprint.x2),
-                        footprint.reach, kPieceLength, markPiece);
-        return;
-    }
-    if (!footprint.segment) {
-        mark(enclosing(footprint.bounds));
-        return;
-    }
-    forEachSegmentPiece(QPointF(held(footprint.x1), held(footprint.y1)),
-                        QPointF(held(footprint.x2), held(footprint.y2)), footprint.reach,
-                        QRectF(canvas), kPieceLength, markPiece);
 }

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QtGlobal>
+
+class QPainter;
+
+// One drawing operation of the canvas, in canvas pixels: what it needs to be drawn again at
+// another resolution.
+struct CanvasMark {
+    enum class Kind : unsigned char { Line, Circle, Fill };
+    Kind kind = Kind::Line;
+    int width = 1;     // the pen's, in canvas pixels
+    int colour = 0;    // a palette index: the pen's, or the fill's
+    int boundary = 0;  // a fill's
+    float x1 = 0, y1 = 0;  // a line's start, a circle's centre, a fill's seed
+    float x2 = 0, y2 = 0;  // a line's end; x2 is a circle's radius
+};
+
+// Sets a painter begun on an image of the canvas at `scale` to draw marks: without
+// antialiasing or a brush, through the scale.
+void prepareForMarks(QPainter& painter, qreal scale);
+// Strokes a line or circle with the painter's pen.
+void strokeOutline(QPainter& painter, const CanvasMark& mark);
