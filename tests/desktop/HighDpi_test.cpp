@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <set>
 #include <vector>
@@ -52,20 +53,35 @@ protected:
         ASSERT_EQ(canvas().scale(), 2.0);
     }
 
-    void mouse(QEvent::Type type, QPointF canvasAt, Qt::MouseButton button,
+    // How a pointer event reaches the canvas.
+    enum class Delivery {
+        ThroughTheWindow,  // from the window system, as the toolkit hands it on
+        ToTheCanvas,       // made for the canvas alone and sent straight to it
+    };
+
+    void mouse(Delivery delivery, QEvent::Type type, QPointF canvasAt, Qt::MouseButton button,
                Qt::MouseButtons held)
     {
         const QPointF at = QPointF(canvas().contentsRect().topLeft()) + canvasAt;
-        QMouseEvent event(type, at, canvas().mapToGlobal(at), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(&canvas(), &event);
+        if (delivery == Delivery::ToTheCanvas) {
+            QMouseEvent event(type, at, canvas().mapToGlobal(at), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(&canvas(), &event);
+            return;
+        }
+        QWindow* window = windowWidget().windowHandle();
+        const QPointF inWindow = at + QPointF(canvas().mapTo(&windowWidget(), QPoint()));
+        // Far apart in time, so that no two presses make a double click.
+        timestamp_ += 1000;
+        qt_handleMouseEvent(window, inWindow, window->mapToGlobal(inWindow), held, button, type,
+                            Qt::NoModifier, timestamp_);
     }
-    void stroke(QPointF from, QPointF to)
+    void stroke(Delivery delivery, QPointF from, QPointF to)
     {
-        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        mouse(delivery, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         for (int i = 1; i <= 10; ++i)
-            mouse(QEvent::MouseMove, from + (to - from) * (i / 10.0), Qt::NoButton,
+            mouse(delivery, QEvent::MouseMove, from + (to - from) * (i / 10.0), Qt::NoButton,
                   Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        mouse(delivery, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     }
 
     // The rows of the image, in device pixels, where column `x` is red.
@@ -78,6 +94,9 @@ protected:
                 rows.push_back(y);
         return rows;
     }
+
+private:
+    int timestamp_ = 0;
 };
 
 // On a desktop scaled by two the image has a device pixel for each screen pixel: a thin
@@ -104,20 +123,43 @@ TEST_F(HighDpiTest, AtScaleTwoTheImageHasTheScreensOwnPixels)
             ASSERT_EQ(rgb(shown, origin.x() + x, origin.y() + y), rgb(image, x, y)) << x << "," << y;
 }
 
-// A memo stroke half a window pixel lower lies one device pixel lower.
+// Memo strokes half a window pixel lower each lie one device pixel lower each, the same
+// stroke every time, whether the pointer comes from the window system (which hands a widget
+// the pointer rounded to whole window pixels) or an event is made for the canvas alone.
 TEST_F(HighDpiTest, AtScaleTwoAMemoStrokeFollowsThePointerToTheDevicePixel)
 {
     onTheProjector();
     f.Command3.click();
-    stroke({300, 200}, {400, 200});
-    stroke({300, 250.5}, {400, 250.5});
-    const std::vector<int> rows = redRows(2 * 350);
-    std::vector<int> upper, lower;
-    for (int y : rows)
-        (y < 450 ? upper : lower).push_back(y - (y < 450 ? 400 : 501));
-    ASSERT_FALSE(upper.empty());
-    EXPECT_EQ(upper.size(), 6u) << "a pen three window pixels wide";
-    EXPECT_EQ(lower, upper);
+    struct Case {
+        const char* what;
+        Delivery delivery;
+        float left;  // the strokes run from here 100 canvas pixels to the right
+    };
+    const Case cases[] = {
+        {"through the window", Delivery::ThroughTheWindow, 300},
+        {"to the canvas", Delivery::ToTheCanvas, 450},
+    };
+    constexpr int kStrokes = 5;
+    constexpr int kApart = 40;  // canvas pixels between the strokes' base rows
+    const auto baseRow = [](int stroke) { return 2 * (200 + kApart * stroke); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int k = 0; k < kStrokes; ++k) {
+            const float y = static_cast<float>(baseRow(k) + k) / 2;
+            stroke(c.delivery, {c.left, y}, {c.left + 100, y});
+        }
+        const std::vector<int> rows = redRows(static_cast<int>(2 * (c.left + 50)));
+        std::vector<std::vector<int>> fromPointer(kStrokes);
+        for (int y : rows) {
+            const int k = (y / 2 - 200 + kApart / 2) / kApart;
+            ASSERT_GE(k, 0);
+            ASSERT_LT(k, kStrokes);
+            fromPointer[k].push_back(y - baseRow(k) - k);
+        }
+        EXPECT_EQ(fromPointer[0].size(), 6u) << "a pen three window pixels wide";
+        for (int k = 1; k < kStrokes; ++k)
+            EXPECT_EQ(fromPointer[k], fromPointer[0]) << "the stroke drawn at base+" << k;
+    }
 }
 
 TEST_F(HighDpiTest, AtScaleOneAndAHalfNoImageColourIsBlended)

@@ -378,11 +378,24 @@ void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area, bool onSc
     }
 }
 
+// The toolkit hands a widget the pointer rounded to whole window pixels, which at a desktop
+// scale of two are two device pixels; the event's position in the window keeps the device's
+// precision. An event made for this widget alone has a position in the window that is not the
+// one it rounded (it is then this widget's own position, a whole offset away): it is taken as
+// it was given.
+QPointF CanvasWidget::pointerAt(const QMouseEvent& event) const
+{
+    const QPointF rounded = event.position();
+    const QPointF precise = event.scenePosition() - QPointF(mapTo(window(), QPoint()));
+    const QPointF off = precise - rounded;
+    return std::abs(off.x()) < 1 && std::abs(off.y()) < 1 ? precise : rounded;
+}
+
 void CanvasWidget::deliver(const PointerHandler& handler, int button, QMouseEvent* event)
 {
     if (!handler)
         return;
-    const QPointF at = (event->position() - QPointF(contentsRect().topLeft())) / factor_;
+    const QPointF at = (pointerAt(*event) - QPointF(contentsRect().topLeft())) / factor_;
     handler(button, static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 

@@ -85,6 +85,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QPointF pointerAt(const QMouseEvent& event) const;
     void deliver(const PointerHandler& handler, int button, QMouseEvent* event);
     // Takes up a new device pixel ratio or factor: the image is drawn anew at the new scale.
     void rescale(qreal factor, qreal ratio);
