@@ -2,6 +2,7 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
@@ -26,15 +27,22 @@ const QStringList& families(Face face)
     return face == Face::Mincho ? mincho : gothic;
 }
 
-// The first of `names` that the machine has, alone; all of them where it has none.
-QStringList firstInstalled(const QStringList& names)
+// The first of `names` that the machine has.
+std::optional<QString> installedOf(const QStringList& names)
 {
     static const QStringList installed = QFontDatabase::families();
     for (const QString& name : names) {
         if (installed.contains(name, Qt::CaseInsensitive))
-            return {name};
+            return name;
     }
-    return names;
+    return std::nullopt;
+}
+
+// The first of `names` that the machine has, alone; all of them where it has none.
+QStringList firstInstalled(const QStringList& names)
+{
+    const std::optional<QString> name = installedOf(names);
+    return name ? QStringList{*name} : names;
 }
 
 // The face's families as its fonts ask for them. A font naming further families has the
@@ -78,4 +86,27 @@ QFont qtFont(const FontSpec& wanted, double factor)
     font.setStretch(QFont::AnyStretch);
     font.setHintingPreference(QFont::PreferDefaultHinting);
     return font;
+}
+
+std::optional<QFont> latinFace(const QFont& font)
+{
+    // Those nearest the Japanese faces' own Latin letters first.
+    static const QStringList sans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans"),
+                                     QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")};
+    static const QStringList serif = {QStringLiteral("Nimbus Roman"),
+                                      QStringLiteral("Liberation Serif"),
+                                      QStringLiteral("DejaVu Serif"), QStringLiteral("FreeSerif")};
+    const std::optional<QString> name =
+        installedOf(font.styleHint() == QFont::Serif ? serif : sans);
+    if (!name)
+        return std::nullopt;
+    QFont latin = font;
+    latin.setFamilies({*name});
+    // As heavy as the face that `font` really is: a bold the toolkit makes up for a face that
+    // has none comes out of a PDF writer at the face's own weight.
+    const QFontInfo real(font);
+    const int weight = QFontDatabase::weight(real.family(), real.styleName());
+    if (weight > 0)
+        latin.setWeight(static_cast<QFont::Weight>(weight));
+    return latin;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QFont>
+#include <optional>
 
 #include "platform/Geometry.h"
 
@@ -10,3 +11,8 @@
 // whatever the desktop's DPI; every other property is set too, so that no desktop font shows
 // through.
 QFont qtFont(const FontSpec& wanted, double factor = 1);
+
+// `font` in a face of Latin letters alone, of its kind (a serif beside a mincho face, a sans
+// serif beside a gothic one) and at the weight of the face it is drawn in: nothing where the
+// machine has none.
+std::optional<QFont> latinFace(const QFont& font);

@@ -173,9 +173,14 @@ TEST_F(CupsPrint, APrinterThatRefusesTheJobIsToldAndLosesNothing)
 
 // The sheet the print system made of the page still has its text as text and lines as lines:
 // nothing in it is transparent, so the print system had no cause to turn it into one image.
+// Latin letters and digits stay text beside Japanese ones.
 TEST_F(CupsPrint, ThePrintedPageKeepsItsTextAndHasTheCanvasAsItsOnlyImage)
 {
-    expectTextAndTheCanvasAsTheOnlyImage(print("花子"));
+    showReadouts();
+    for (const std::string name : {"花子", "Hanako Tanaka"}) {
+        SCOPED_TRACE(name);
+        expectTextAndTheCanvasAsTheOnlyImage(print(name), name);
+    }
 }
 
 // The destination goes away, or stops taking jobs, after the name was given and the queue

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -45,6 +46,30 @@ public:
                 images.push_back(image);
         }
         return images;
+    }
+
+    // A piece of text of one font as `pdftohtml -xml` finds it, its place in pixels of 1/108
+    // inch (the tool's zoom of 1.5 on points).
+    struct Run {
+        std::string text;
+        std::string font;  // the font's name, less the tag of its subset ("ABCDEF+")
+        int left = 0;
+        int width = 0;
+    };
+    std::vector<Run> runs() const
+    {
+        const std::string xml = output("pdftohtml -xml -i -q -stdout '" + path_ + "'");
+        std::map<std::string, std::string> fonts;
+        const std::regex fontspec(
+            R"re(<fontspec id="(\d+)"[^>]* family="(?:[A-Z]{6}\+)?([^"]*)")re");
+        for (std::sregex_iterator m(xml.begin(), xml.end(), fontspec), end; m != end; ++m)
+            fonts[(*m)[1]] = (*m)[2];
+        std::vector<Run> runs;
+        const std::regex text(
+            R"re(<text [^>]*left="(-?\d+)" width="(\d+)"[^>]* font="(\d+)">(.*?)</text>)re");
+        for (std::sregex_iterator m(xml.begin(), xml.end(), text), end; m != end; ++m)
+            runs.push_back({(*m)[4], fonts[(*m)[3]], std::stoi((*m)[1]), std::stoi((*m)[2])});
+        return runs;
     }
 
     // The first page as an image at `dpi` dots per inch.

@@ -64,6 +64,15 @@ protected:
     }
     static constexpr int kAllWhite = (2 * kReach + 1) * (2 * kReach + 1);
 
+    // Ticks the boxes that show the angles and their readouts.
+    void showReadouts()
+    {
+        for (CheckBox* box : {&f.Check2(InscribedAngle), &f.Check8, &f.Check2(CentralAngle)})
+            box->click();
+        for (const Control* readout : f.Label5)
+            ASSERT_TRUE(readout->visible());
+    }
+
     // A print that failed after the name "花子" was given: one message says so, no PDF is
     // offered, the canvas is as it was and the name is shown.
     void expectFailureToldLosingNothing(const std::vector<Rgb>& canvasBefore)
@@ -76,19 +85,21 @@ protected:
         EXPECT_EQ(f.Label7.caption(), "名前：花子");
     }
 
-    // A page printed with the name "花子" keeps its text as text, the name and the captions of
-    // the controls, and has no image but the canvas, in colours as drawn: no transparency,
-    // nothing in JPEG.
-    void expectTextAndTheCanvasAsTheOnlyImage(const PdfFile& pdf) const
+    // A page printed with `name` keeps its text as text, Latin letters and digits as well as
+    // Japanese: the name, the captions of the controls and the readouts (once shown). It has
+    // no image but the canvas, in colours as drawn: no transparency, nothing in JPEG.
+    void expectTextAndTheCanvasAsTheOnlyImage(const PdfFile& pdf, const std::string& name) const
     {
         const std::string text = pdf.text();
-        EXPECT_NE(text.find("名前：花子"), std::string::npos) << text;
+        EXPECT_NE(text.find("名前：" + name), std::string::npos) << text;
         const Control* const controls[] = {&f.Command1, &f.Command6, &f.Command5, &f.Command3,
                                            &f.Command4, &f.Command7(LeaveTraces),
                                            &f.Command7(EraseTraces), &f.Command2, &f.Check6,
-                                           &f.Check7, &f.Check4};
+                                           &f.Check7, &f.Check4, &f.Check3};
         for (const Control* control : controls)
             EXPECT_NE(text.find(control->caption()), std::string::npos) << control->caption();
+        for (const Control* readout : f.Label5)
+            EXPECT_NE(text.find(readout->caption()), std::string::npos) << readout->caption();
         const std::vector<PdfFile::Image> images = pdf.images();
         ASSERT_EQ(images.size(), 1u);
         EXPECT_EQ(images[0].type, "image");

@@ -97,7 +97,13 @@ TEST_F(PrintedPage, ShowsTheLettersOfTheFigure)
 
 TEST_F(PrintedPage, KeepsItsTextAndHasTheCanvasAsItsOnlyImage)
 {
-    expectTextAndTheCanvasAsTheOnlyImage(saveAsPdf("花子"));
+    showReadouts();
+    int file = 0;
+    for (const std::string name : {"花子", "Hanako Tanaka"}) {
+        SCOPED_TRACE(name);
+        const PdfFile pdf = saveAsPdf(name, "page" + std::to_string(++file) + ".pdf");
+        expectTextAndTheCanvasAsTheOnlyImage(pdf, name);
+    }
 }
 
 // The page writes names as plain text: markup and entities stay as typed.

@@ -6,14 +6,16 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "platform/output/LatinApart.h"
+
 namespace {
 
 // Hands every step of a painter on to another painter, with the colours made flat.
 class FlatEngine final : public QPaintEngine {
 public:
-    FlatEngine(QPainter& target, const QColor& backdrop)
+    FlatEngine(QPainter& target, const QColor& backdrop, LatinText latin)
         : QPaintEngine(AllFeatures), target_(target), base_(target.transform()),
-          backdrop_(backdrop)
+          backdrop_(backdrop), latin_(latin)
     {
     }
 
@@ -89,7 +91,10 @@ public:
 
     void drawTextItem(const QPointF& at, const QTextItem& text) override
     {
-        target_.drawTextItem(at, text);
+        if (latin_ == LatinText::Apart)
+            drawLatinApart(target_, at, text);
+        else
+            target_.drawTextItem(at, text);
     }
 
 private:
@@ -157,14 +162,15 @@ private:
     QPainter& target_;
     const QTransform base_;
     const QColor backdrop_;
+    const LatinText latin_;
     qreal opacity_ = 1;
 };
 
 // A device that paints nowhere itself, with the measures of the painter's own.
 class FlatDevice final : public QPaintDevice {
 public:
-    FlatDevice(QPainter& target, const QColor& backdrop)
-        : engine_(target, backdrop), target_(*target.device())
+    FlatDevice(QPainter& target, const QColor& backdrop, LatinText latin)
+        : engine_(target, backdrop, latin), target_(*target.device())
     {
     }
     QPaintEngine* paintEngine() const override { return &engine_; }
@@ -197,9 +203,10 @@ private:
 
 }  // namespace
 
-void playFlat(QPainter& painter, const QPicture& picture, const QColor& backdrop)
+void playFlat(QPainter& painter, const QPicture& picture, const QColor& backdrop,
+              LatinText latin)
 {
-    FlatDevice device(painter, backdrop);
+    FlatDevice device(painter, backdrop, latin);
     QPainter player(&device);
     player.drawPicture(0, 0, picture);
 }

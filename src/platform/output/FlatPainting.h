@@ -10,4 +10,9 @@
 // colour. Print systems turn a page with transparency into one image, and shadings into
 // images of their own, on the way to many printers; a flat page keeps its text and lines.
 // Images go in lossless.
-void playFlat(QPainter& painter, const QPicture& picture, const QColor& backdrop);
+//
+// Text goes in as it was painted, or with its Latin characters in a face of their own
+// (drawLatinApart) for a page that is to become PostScript.
+enum class LatinText { AsPainted, Apart };
+void playFlat(QPainter& painter, const QPicture& picture, const QColor& backdrop,
+              LatinText latin = LatinText::AsPainted);

@@ -43,7 +43,7 @@ QPicture recordWindow(const WindowPage& page)
 // Plays the recording turned back, fitted to the paper and centred on it, flat: what is not
 // opaque is laid onto the window's own background.
 void paintWindow(QPainter& painter, const QRectF& paper, const QPicture& window,
-                 const QWidget& widget)
+                 const QWidget& widget, LatinText latin)
 {
     const QSizeF size = widget.size();
     const qreal scale = std::min(paper.width() / size.width(), paper.height() / size.height());
@@ -52,12 +52,12 @@ void paintWindow(QPainter& painter, const QRectF& paper, const QPicture& window,
     painter.translate(-size.width() / 2, -size.height() / 2);
     painter.rotate(-90);
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    playFlat(painter, window, widget.palette().color(QPalette::Window));
+    playFlat(painter, window, widget.palette().color(QPalette::Window), latin);
 }
 
 // Paints the page on `device`, a printer or a PDF writer laid out for it, turned landscape.
 template <class PageDevice>
-bool paintPage(PageDevice& device, const WindowPage& page)
+bool paintPage(PageDevice& device, const WindowPage& page, LatinText latin)
 {
     const QPicture window = recordWindow(page);
     // At the recording's resolution text keeps its size against the widgets around it.
@@ -67,7 +67,7 @@ bool paintPage(PageDevice& device, const WindowPage& page)
     if (!painter.begin(&device))
         return false;
     paintWindow(painter, QRectF(0, 0, device.width(), device.height()), window,
-                page.window.widget());
+                page.window.widget(), latin);
     return painter.end();
 }
 
@@ -75,7 +75,11 @@ bool paintPage(PageDevice& device, const WindowPage& page)
 
 PrintOutcome printPage(QPrinter& printer, const WindowPage& page)
 {
-    const bool painted = paintPage(printer, page);
+    // What the print system takes may become PostScript on the way to the printer.
+    const bool painted = paintPage(printer, page,
+                                   printer.outputFormat() == QPrinter::NativeFormat
+                                       ? LatinText::Apart
+                                       : LatinText::AsPainted);
     const QPrinter::PrinterState state = printer.printerState();
     return painted && state != QPrinter::Error && state != QPrinter::Aborted
         ? PrintOutcome::Printed
@@ -87,14 +91,14 @@ namespace {
 // The page as a PDF document on the paper and within the margins of `layout`; nothing if the
 // painting failed.
 std::optional<QByteArray> pagePdf(const WindowPage& page, const QPageLayout& layout,
-                                  const std::string& title)
+                                  const std::string& title, LatinText latin)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
     writer.setTitle(QString::fromStdString(title));
     writer.setPageLayout(layout);
-    if (!paintPage(writer, page))
+    if (!paintPage(writer, page, latin))
         return std::nullopt;
     return pdf.data();
 }
@@ -202,7 +206,8 @@ PrintOutcome PrintSystem::printOnDefaultPrinter(const WindowPage& page)
         return PrintOutcome::NoPrinter;
     // The destination's paper and margins, as the toolkit knows them.
     const QPageLayout layout = QPrinter(destination).pageLayout();
-    const std::optional<QByteArray> pdf = pagePdf(page, layout, documentName_);
+    // The print system may make PostScript of the page on the way to the printer.
+    const std::optional<QByteArray> pdf = pagePdf(page, layout, documentName_, LatinText::Apart);
     if (!pdf)
         return PrintOutcome::Failed;
     if (beforeHandOver_)
@@ -216,7 +221,7 @@ FileOutcome PrintSystem::saveAsPdf(const WindowPage& page, const std::string& pa
     // A4, the paper of the classrooms the window is made for.
     const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    const std::optional<QByteArray> pdf = pagePdf(page, a4, documentName_);
+    const std::optional<QByteArray> pdf = pagePdf(page, a4, documentName_, LatinText::AsPainted);
     if (!pdf)
         return {false, "ページを PDF にできませんでした。"};
     return writeWholeFile(path, std::string_view(pdf->constData(), pdf->size()));
