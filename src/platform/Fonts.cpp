@@ -27,10 +27,16 @@ const QStringList& families(Face face)
     return face == Face::Mincho ? mincho : gothic;
 }
 
-// The first of `names` that the machine has.
+// The first of `names` that the machine has. A family that more than one foundry makes is
+// listed as "family [foundry]" for each.
 std::optional<QString> installedOf(const QStringList& names)
 {
-    static const QStringList installed = QFontDatabase::families();
+    static const QStringList installed = [] {
+        QStringList families;
+        for (const QString& family : QFontDatabase::families())
+            families.append(family.section(QStringLiteral(" ["), 0, 0));
+        return families;
+    }();
     for (const QString& name : names) {
         if (installed.contains(name, Qt::CaseInsensitive))
             return name;
