@@ -8,14 +8,12 @@
 #include <QDirIterator>
 #include <QEvent>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "platform/access/CanvasAccessible.h"
 #include "platform/access/ChoiceAccessible.h"
 #include "platform/access/WindowAccessible.h"
@@ -58,17 +56,6 @@ void keepEveryMovement()
 {
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     QCoreApplication::setAttribute(Qt::AA_CompressTabletEvents, false);
-}
-
-// The window speaks Japanese whatever the desktop's language, and so do the toolkit's own
-// dialogs and buttons where its translations are installed.
-void speakJapanese(QApplication& app)
-{
-    auto* translator = new QTranslator(&app);
-    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (translator->load(japanese, "qtbase", "_", translations))
-        QCoreApplication::installTranslator(translator);
 }
 
 // The window looks the same under any desktop style, colour scheme and font: the style, the
@@ -151,7 +138,8 @@ Application::Application(int& argc, char** argv)
     QAccessible::installFactory(choiceAccessible);
     QAccessible::installFactory(windowAccessible);
     QAccessible::installFactory(canvasAccessible);
-    speakJapanese(*app_);
+    // The toolkit's own dialogs and buttons speak the window's language.
+    speak(language());
 }
 
 Application::~Application() = default;
