@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "figure/Description.h"
 #include "figure/Form1.h"
+#include "platform/Language.h"
 #include "platform/window/TabStops.h"
 
 namespace {
@@ -55,11 +57,16 @@ void prepareAccessibility(Form1& f)
     putInTabOrderAfter(f.Command4, f.gamen);
     makeOptionSet(lineColourOrder(f));
     makeOptionSet(penOrder(f));
-    f.gamen.setAccessibleName("円と点Ａ、Ｂ、Ｐの図");
+    f.gamen.setAccessibleName(translated("Description", "円と点Ａ、Ｂ、Ｐの図"));
+    // The boxes that show the readouts are named by their kinds, where their captions are
+    // too short to tell them apart.
+    for (int i = 0; i < f.Check2.count(); ++i)
+        f.Check2(i).setAccessibleName(readoutKind(i));
     // Each readout's name carries its degree sign.
     for (Label* sign : f.Label6)
         sign->hideFromScreenReaders();
     // The two pen rows share their captions; the row tells a screen reader which is which.
     for (int i = 0; i < f.Option1.count(); ++i)
-        f.Option1(i).setAccessibleDescription(i < WideRed ? "細字" : "太字");
+        f.Option1(i).setAccessibleDescription(
+            i < WideRed ? translated("Window", "細字") : translated("Window", "太字"));
 }

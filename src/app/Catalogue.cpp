@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/Language.h"
+
 namespace {
 
 constexpr Rgb kWindowGreen = 0xC0FFC0;
@@ -106,7 +108,8 @@ ControlArray<CheckBox> slotBoxes(Window& w)
 ControlArray<OptionButton> lineColours(Window& w)
 {
     ControlArray<OptionButton> options;
-    const char* captions[] = {"赤", "緑", "青", "黒"};
+    const std::string captions[] = {translated("Window", "赤"), translated("Window", "緑"),
+                                    translated("Window", "青"), translated("Window", "黒")};
     for (int i = 0; i < 4; ++i)
         options.add(w.addOption(onGreen(captions[i], {408 + 40 * i, 8, 33, 17})));
     return options;
@@ -115,7 +118,8 @@ ControlArray<OptionButton> lineColours(Window& w)
 ControlArray<OptionButton> penChoices(Window& w)
 {
     ControlArray<OptionButton> options;
-    const char* captions[] = {"赤", "緑", "青", "消しゴム"};
+    const std::string captions[] = {translated("Window", "赤"), translated("Window", "緑"),
+                                    translated("Window", "青"), translated("Window", "消しゴム")};
     for (int i = 0; i < 8; ++i) {
         const int column = i % 4;
         const int top = i < 4 ? 24 : 8;
@@ -161,41 +165,55 @@ std::unique_ptr<Form1> buildForm1(Window& w)
         .state = {},
         .window = w,
         .gamen = c,
-        .Label1 = w.addLabel(coloured(label("円周角", {24, 8, 99, 33}, {Face::Gothic, 24, true},
+        .Label1 = w.addLabel(coloured(label(translated("Window", "円周角", "the window's title"),
+                                            {24, 8, 99, 33}, {Face::Gothic, 24, true},
                                             Align::Left, true),
                                       0x00FF00, 0x008000)),
-        .Command1 = w.addButton(plain("初期画面", {152, 8, 81, 33}, kGothic12)),
-        .Command6 = w.addButton(plain("印刷", {256, 16, 57, 25}, kGothic12)),
-        .Command5 = w.addButton(plain("直線", {344, 8, 57, 33}, kGothic12)),
+        .Command1 = w.addButton(plain(translated("Window", "初期画面"), {152, 8, 81, 33}, kGothic12)),
+        .Command6 = w.addButton(plain(translated("Window", "印刷"), {256, 16, 57, 25}, kGothic12)),
+        .Command5 = w.addButton(plain(translated("Window", "直線"), {344, 8, 57, 33}, kGothic12)),
         .Option2 = lineColours(w),
         .Check1 = slotBoxes(w),
-        .Command3 = w.addButton(plain("メモ", {584, 8, 57, 33}, kGothic12)),
-        .Label4 = {&w.addLabel(label("太字", {648, 10, 24, 12}, kDefault, Align::Left, true)),
-                   &w.addLabel(label("細字", {648, 27, 24, 12}, kDefault, Align::Left, true))},
+        .Command3 = w.addButton(plain(translated("Window", "メモ"), {584, 8, 57, 33}, kGothic12)),
+        .Label4 = {&w.addLabel(label(translated("Window", "太字"), {648, 10, 24, 12}, kDefault,
+                                     Align::Left, true)),
+                   &w.addLabel(label(translated("Window", "細字"), {648, 27, 24, 12}, kDefault,
+                                     Align::Left, true))},
         .Option1 = penChoices(w),
-        .Command4 = w.addButton(plain("方眼", {928, 8, 65, 33}, kGothic12)),
+        .Command4 = w.addButton(plain(translated("Window", "方眼"), {928, 8, 65, 33}, kGothic12)),
 
-        .Check6 = w.addCheckBox(onGreen("点Ｐ", {912, 64, 89, 17}, kGothic14Bold)),
-        .Check7 = w.addCheckBox(onGreen("∠ＡＰＢ", {912, 96, 89, 17}, kGothic14Bold)),
-        .Check2 = {&w.addCheckBox(onGreen("中心角", {912, 248, 73, 25}, kGothic12Bold)),
-                   &w.addCheckBox(onGreen("円周角", {912, 128, 73, 25}, kGothic12Bold))},
+        .Check6 = w.addCheckBox(
+            onGreen(translated("Window", "点Ｐ"), {912, 64, 89, 17}, kGothic14Bold)),
+        .Check7 = w.addCheckBox(
+            onGreen(translated("Window", "∠ＡＰＢ"), {912, 96, 89, 17}, kGothic14Bold)),
+        .Check2 = {&w.addCheckBox(onGreen(translated("Window", "中心角"), {912, 248, 73, 25},
+                                          kGothic12Bold)),
+                   &w.addCheckBox(onGreen(translated("Window", "円周角"), {912, 128, 73, 25},
+                                          kGothic12Bold))},
         .Label5 = {&w.addLabel(label("33", {944, 272, 38, 37}, kGothicReadout, Align::Right, true)),
                    &w.addLabel(label("33", {944, 152, 38, 37}, kGothicReadout, Align::Right, true))},
         .Label6 = {&w.addLabel(label("°", {984, 272, 9, 17}, kGothicDegree, Align::Left, false)),
                    &w.addLabel(label("°", {984, 152, 17, 17}, kGothicDegree, Align::Left, false))},
-        .Check8 = w.addCheckBox(onGreen("∠ＡＯＢ", {912, 208, 89, 25}, kGothic14Bold)),
-        .Check5 = w.addCheckBox(onGreen("弧ＡＢ", {912, 328, 81, 20}, kGothic14Bold)),
-        .Label10 = w.addLabel(coloured(
-            label("メモは消去される", {920, 350, 81, 17}, kGothicNote, Align::Centre, false),
-            0xFF0000)),
-        .Label8 = w.addLabel(label("５カ所まで", {912, 390, 81, 17}, kGothicNote, Align::Centre, false)),
-        .Command7 = {&w.addButton(plain("跡を残す", {912, 400, 81, 33}, kGothic12)),
-                     &w.addButton(plain("跡を消す", {912, 464, 81, 33}, kGothic12))},
-        .Label9 = w.addLabel(
-            label("新しい跡から順に", {912, 453, 81, 17}, kGothicNote, Align::Left, false)),
-        .Check4 = w.addCheckBox(onGreen("補助線", {912, 528, 89, 25}, kGothic14Bold)),
-        .Check3 = w.addCheckBox(onGreen("nonClear", {920, 600, 73, 25})),
-        .Command2 = w.addButton(plain("終了", {912, 656, 81, 33}, kGothic12)),
+        .Check8 = w.addCheckBox(
+            onGreen(translated("Window", "∠ＡＯＢ"), {912, 208, 89, 25}, kGothic14Bold)),
+        .Check5 = w.addCheckBox(
+            onGreen(translated("Window", "弧ＡＢ"), {912, 328, 81, 20}, kGothic14Bold)),
+        .Label10 = w.addLabel(coloured(label(translated("Window", "メモは消去される"),
+                                             {920, 350, 81, 17}, kGothicNote, Align::Centre,
+                                             false),
+                                       0xFF0000)),
+        .Label8 = w.addLabel(label(translated("Window", "５カ所まで"), {912, 390, 81, 17},
+                                   kGothicNote, Align::Centre, false)),
+        .Command7 = {&w.addButton(plain(translated("Window", "跡を残す"), {912, 400, 81, 33},
+                                        kGothic12)),
+                     &w.addButton(plain(translated("Window", "跡を消す"), {912, 464, 81, 33},
+                                        kGothic12))},
+        .Label9 = w.addLabel(label(translated("Window", "新しい跡から順に"), {912, 453, 81, 17},
+                                   kGothicNote, Align::Left, false)),
+        .Check4 = w.addCheckBox(
+            onGreen(translated("Window", "補助線"), {912, 528, 89, 25}, kGothic14Bold)),
+        .Check3 = w.addCheckBox(onGreen(translated("Window", "nonClear"), {920, 600, 73, 25})),
+        .Command2 = w.addButton(plain(translated("Window", "終了"), {912, 656, 81, 33}, kGothic12)),
 
         .Shape1 = shape(c, depth::Shape1, {ShapeOverlay::Form::CircleOutline, 0x000000, 1, 0},
                         {464, 336, 57, 41}),

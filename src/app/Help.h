@@ -12,3 +12,5 @@ void showHelp(Form1& f, std::span<const KeyAction> keys);
 
 // The text of that window.
 std::string helpText(std::span<const KeyAction> keys);
+// Its title.
+std::string helpTitle();

@@ -3,6 +3,7 @@
 
 #include "app/Help.h"
 #include "figure/Form1.h"
+#include "platform/Language.h"
 #include "print/FigureOut.h"
 #include "print/PrintChoosing.h"
 
@@ -10,13 +11,19 @@ const std::vector<KeyAction>& keyActions()
 {
     // The keys that stand for buttons click them, as the user would.
     static const std::vector<KeyAction> actions{
-        {Shortcut::Copy, "図をコピーする（画像として貼り付けられます）", copyFigure},
-        {Shortcut::Save, "図を PNG、SVG、PDF のファイルに保存する", saveFigureAs},
-        {Shortcut::Print, "印刷する（「印刷」ボタンと同じ）", [](Form1& f) { f.Command6.click(); }},
-        {Shortcut::PrintChoosing, "プリンターや部数を選び、プレビューを見てから印刷する",
+        {Shortcut::Copy, TRANSLATABLE("Keys", "図をコピーする（画像として貼り付けられます）"),
+         copyFigure},
+        {Shortcut::Save, TRANSLATABLE("Keys", "図を PNG、SVG、PDF のファイルに保存する"),
+         saveFigureAs},
+        {Shortcut::Print, TRANSLATABLE("Keys", "印刷する（「印刷」ボタンと同じ）"),
+         [](Form1& f) { f.Command6.click(); }},
+        {Shortcut::PrintChoosing,
+         TRANSLATABLE("Keys", "プリンターや部数を選び、プレビューを見てから印刷する"),
          printChoosingPrinter},
-        {Shortcut::Help, "この「使い方」を開く", [](Form1& f) { showHelp(f, keyActions()); }},
-        {Shortcut::Quit, "終了する（「終了」ボタンと同じ）", [](Form1& f) { f.Command2.click(); }},
+        {Shortcut::Help, TRANSLATABLE("Keys", "この「使い方」を開く"),
+         [](Form1& f) { showHelp(f, keyActions()); }},
+        {Shortcut::Quit, TRANSLATABLE("Keys", "終了する（「終了」ボタンと同じ）"),
+         [](Form1& f) { f.Command2.click(); }},
     };
     return actions;
 }

@@ -10,6 +10,7 @@
 #include "figure/Procedures.h"
 #include "interact/KeySteps.h"
 #include "interact/PointerHandlers.h"
+#include "platform/Language.h"
 #include "platform/window/Application.h"
 #include "print/PrintWithName.h"
 #include "tools/Grid.h"
@@ -19,7 +20,7 @@
 
 void Form1_Load(Form1& f)
 {
-    f.window.setCaption("円周角の定理　　 by Morvane");
+    f.window.setCaption(translated("Window", "円周角の定理　　 by Morvane"));
     // The window and the canvas measure in pixels throughout.
     gridStartUp(f);
     f.Label5(CentralAngle).setVisible(false);

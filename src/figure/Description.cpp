@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "figure/Form1.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ std::string wholeDegrees(double angle)
 
 void tell(std::string& text, const std::string& item)
 {
-    text += text.empty() ? item : "、" + item;
+    text += text.empty() ? item : translated("Description", "、") + item;
 }
 
 // What the arrow keys move: a point by its letter, or the radius.
@@ -23,39 +24,49 @@ std::string pickOf(const Form1& f)
 {
     switch (f.keyTarget) {
     case drag::pointA:
-        return "点" + f.Label2(LetterA).caption();
+        return translated("Description", "点Ａ");
     case drag::pointB:
-        return "点" + f.Label2(LetterB).caption();
+        return translated("Description", "点Ｂ");
     case drag::handle:
-        return "半径";
+        return translated("Description", "半径");
     default:
-        return "点" + f.Label2(LetterP).caption();
+        return translated("Description", "点Ｐ");
     }
 }
 
 }  // namespace
 
+std::string readoutKind(int readout)
+{
+    return readout == CentralAngle ? translated("Description", "中心角")
+                                   : translated("Description", "円周角");
+}
+
 std::string figureDescription(const Form1& f)
 {
     const FigureState& s = f.state;
     std::string text;
-    tell(text, "半径 " + std::to_string(std::lround(s.radius)));
+    const std::string radius = std::to_string(std::lround(s.radius));
+    tell(text, filledIn(translated("Description", "半径 %1"), {radius}));
     const struct {
         const LabelOverlay& letter;
+        std::string name;
         double angle;
-    } points[] = {{f.Label2(LetterP), s.angP}, {f.Label2(LetterA), s.angA},
-                  {f.Label2(LetterB), s.angB}, {f.Label2(LetterC), s.angP + 180}};
+    } points[] = {{f.Label2(LetterP), translated("Description", "点Ｐ"), s.angP},
+                  {f.Label2(LetterA), translated("Description", "点Ａ"), s.angA},
+                  {f.Label2(LetterB), translated("Description", "点Ｂ"), s.angB},
+                  {f.Label2(LetterC), translated("Description", "点Ｃ"), s.angP + 180}};
     for (const auto& point : points) {
         if (point.letter.visible())
-            tell(text, "点" + point.letter.caption() + " " + wholeDegrees(point.angle));
+            tell(text, point.name + " " + wholeDegrees(point.angle));
     }
-    // Each readout under the caption of the box that shows it.
+    // Each readout by its kind, as the box that shows it is named.
     for (int i = 0; i < f.Label5.count(); ++i) {
         if (f.Label5(i).visible())
-            tell(text, f.Check2(i).caption() + " " + f.Label5(i).caption() + "°");
+            tell(text, readoutKind(i) + " " + f.Label5(i).caption() + "°");
     }
     if (f.keyFocus && figureMode(s))
-        tell(text, "矢印キー: " + pickOf(f));
+        tell(text, filledIn(translated("Description", "矢印キー: %1"), {pickOf(f)}));
     return text;
 }
 
@@ -66,6 +77,6 @@ void describeFigure(Form1& f)
     for (int i = 0; i < f.Label5.count(); ++i) {
         Label& readout = f.Label5(i);
         readout.setAccessibleName(readout.visible() ? readout.caption() + "°"
-                                                    : f.Check2(i).caption());
+                                                    : readoutKind(i));
     }
 }

@@ -4,36 +4,52 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "platform/Language.h"
 #include "platform/Version.h"
 
 namespace {
 
 const QString programName = QStringLiteral("enshukaku");
 
-const QString description = QStringLiteral(
-    "Shows the inscribed angle theorem in one window: drag the points A, B and P on\n"
-    "the circle, and the inscribed angle APB always reads half the central angle AOB.");
+QString q(const std::string& text) { return QString::fromStdString(text); }
 
-QString keysSection(std::span<const ShortcutHelp> shortcuts)
+// A text of the table of keys, marked where the table is written.
+QString listed(const char* japanese) { return q(translated("CommandLine", japanese)); }
+
+using Row = std::pair<QString, QString>;
+
+// Rows of two columns, the second one aligned two spaces after the widest first one.
+QString columns(const std::vector<Row>& rows)
 {
     qsizetype width = 0;
-    for (const ShortcutHelp& shortcut : shortcuts)
-        width = std::max(width, QString::fromUtf8(shortcut.keys).size());
-    QString text = QStringLiteral("\nKeys in the window:\n");
-    for (const ShortcutHelp& shortcut : shortcuts)
-        text += QStringLiteral("  ") + QString::fromUtf8(shortcut.keys).leftJustified(width + 2)
-              + QString::fromUtf8(shortcut.action) + u'\n';
-    return text;
+    for (const Row& row : rows)
+        width = std::max(width, row.first.size());
+    QString lines;
+    for (const auto& [left, right] : rows)
+        lines += QStringLiteral("  ") + left.leftJustified(width + 2) + right + u'\n';
+    return lines;
 }
 
-// The parser's usage line names the program by the path it was started with, or, before any
-// application object exists, by a placeholder: the help names it as it is installed.
-QString helpText(const QCommandLineParser& parser, std::span<const ShortcutHelp> shortcuts)
+// The help is laid out here rather than by the parser, whose own words stay English.
+QString helpText(std::span<const ShortcutHelp> shortcuts)
 {
-    const QString text = parser.helpText();
-    return QStringLiteral("Usage: %1 [options]").arg(programName)
-         + text.sliced(text.indexOf(u'\n')) + keysSection(shortcuts);
+    std::vector<Row> keys;
+    for (const ShortcutHelp& shortcut : shortcuts)
+        keys.emplace_back(listed(shortcut.keys), listed(shortcut.action));
+    const std::vector<Row> options{
+        {QStringLiteral("-h, --help"), q(translated("CommandLine", "このヘルプを表示して終了する"))},
+        {QStringLiteral("-v, --version"),
+         q(translated("CommandLine", "バージョンを表示して終了する"))},
+    };
+    return q(translated("CommandLine", "使い方: %1 [オプション]")).arg(programName) + u'\n'
+         + q(translated("CommandLine",
+                        "円周角の定理を一つのウィンドウで見せます。円周上の点Ａ、Ｂ、Ｐを\n"
+                        "動かしても、円周角ＡＰＢはいつも中心角ＡＯＢの半分です。\n"))
+         + u'\n' + q(translated("CommandLine", "オプション:")) + u'\n' + columns(options) + u'\n'
+         + q(translated("CommandLine", "ウィンドウのキー:")) + u'\n' + columns(keys);
 }
 
 CommandLineRequest ending(int status, const QString& output, const QString& error)
@@ -43,7 +59,17 @@ CommandLineRequest ending(int status, const QString& output, const QString& erro
 
 CommandLineRequest usageError(const QString& error)
 {
-    return ending(2, {}, QStringLiteral("%1: %2 See '%1 --help'.\n").arg(programName, error));
+    const QString said = q(translated("CommandLine", "%1: %2 詳しくは '%1 --help' を見てください。\n"));
+    return ending(2, {}, said.arg(programName, error));
+}
+
+// What was wrong, in the user's language where the parser can say which option it was.
+QString parseError(const QCommandLineParser& parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    return q(translated("CommandLine", "'%1' というオプションはありません。")).arg(unknown.first());
 }
 
 }  // namespace
@@ -58,18 +84,18 @@ CommandLineRequest readCommandLine(int argc, const char* const* argv,
     QCommandLineParser parser;
     // "-reverse" is one unknown option, not the letters r, e, v ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(description);
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version(QStringList{"v", "version"});
     parser.addOptions({help, version});
 
     if (!parser.parse(arguments))
-        return usageError(parser.errorText());
+        return usageError(parseError(parser));
     if (!parser.positionalArguments().isEmpty())
         return usageError(
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+            q(translated("CommandLine", "'%1' という引数は受け付けません。"))
+                .arg(parser.positionalArguments().first()));
     if (parser.isSet(help))
-        return ending(0, helpText(parser, shortcuts), {});
+        return ending(0, helpText(shortcuts), {});
     if (parser.isSet(version))
         return ending(0, QStringLiteral("%1 %2\n").arg(programName, programVersion()), {});
     return {true, 0, {}, {}};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "figure/Form1.h"
+#include "platform/Language.h"
 #include "platform/output/PrintDialog.h"
 #include "platform/output/Printer.h"
 #include "platform/window/Dialogs.h"
@@ -15,6 +16,7 @@ void printChoosingPrinter(Form1& f)
     if (askPupilName(f, dialogs).empty())
         return;
     const WindowPage page{f.window, f.gamen, f.Label7};
-    if (printThroughDialog(page, "円周角") == ChosenPrint::Failed)
+    const std::string job = translated("Printing", "円周角", "the name of the print job");
+    if (printThroughDialog(page, job) == ChosenPrint::Failed)
         tellPrintFailed(dialogs);
 }

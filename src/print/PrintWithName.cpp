@@ -4,32 +4,29 @@
 #include <string>
 
 #include "figure/Form1.h"
+#include "platform/Language.h"
 #include "platform/output/Printer.h"
 #include "platform/window/Dialogs.h"
 #include "print/PdfName.h"
 
 namespace {
 
-const std::string kTitle = "印刷";
-// Two carriage returns: the empty line between the two sentences.
-const std::string kPrompt = "名前を入力してください。\r\r名前を入力しないと印刷できません。";
-const std::string kNoPrinterTitle = "プリンターがありません。PDFファイルとして保存します";
-const std::string kPrintFailed =
-    "印刷できませんでした。図はそのまま残っています。\r"
-    "プリンターの電源や接続、用紙を確かめてから、もう一度印刷してください。";
-// The reason goes between the two lines.
-const std::string kSaveFailed = "PDFファイルを保存できませんでした。";
-const std::string kSaveElsewhere = "保存する場所を変えて、もう一度印刷してください。";
+std::string title() { return translated("Printing", "印刷"); }
 
 void offerPdf(const std::string& name, const WindowPage& page, Dialogs& dialogs,
               PagePrinter& printer)
 {
-    const std::string path = dialogs.askSavePath(kNoPrinterTitle, pdfFileName(name, today()));
+    const std::string path = dialogs.askSavePath(
+        translated("Printing", "プリンターがありません。PDFファイルとして保存します"),
+        pdfFileName(name, today()));
     if (path.empty())
         return;
     const FileOutcome saved = printer.saveAsPdf(page, path);
     if (!saved.written)
-        dialogs.tell(kTitle, kSaveFailed + "\r" + saved.reason + "\r" + kSaveElsewhere);
+        dialogs.tell(title(), filledIn(translated("Printing",
+                                                  "PDFファイルを保存できませんでした。\r%1\r"
+                                                  "保存する場所を変えて、もう一度印刷してください。"),
+                                       {saved.reason}));
 }
 
 }  // namespace
@@ -37,19 +34,26 @@ void offerPdf(const std::string& name, const WindowPage& page, Dialogs& dialogs,
 void Command6_Click(Form1& f)
 {
     WindowDialogs dialogs(f.window);
-    PrintSystem printer("円周角");
+    PrintSystem printer(translated("Printing", "円周角", "the name of the print job"));
     Command6_Click(f, dialogs, printer);
 }
 
 std::string askPupilName(Form1& f, Dialogs& dialogs)
 {
-    const std::string name = dialogs.askText(kTitle, kPrompt);
+    // Two carriage returns: the empty line between the two sentences.
+    const std::string name = dialogs.askText(
+        title(), translated("Printing", "名前を入力してください。\r\r名前を入力しないと印刷できません。"));
     if (!name.empty())
-        f.Label7.setCaption("名前：" + name);
+        f.Label7.setCaption(filledIn(translated("Printing", "名前：%1"), {name}));
     return name;
 }
 
-void tellPrintFailed(Dialogs& dialogs) { dialogs.tell(kTitle, kPrintFailed); }
+void tellPrintFailed(Dialogs& dialogs)
+{
+    dialogs.tell(title(), translated("Printing",
+                                     "印刷できませんでした。図はそのまま残っています。\r"
+                                     "プリンターの電源や接続、用紙を確かめてから、もう一度印刷してください。"));
+}
 
 void Command6_Click(Form1& f, Dialogs& dialogs, PagePrinter& printer)
 {

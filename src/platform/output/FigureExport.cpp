@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 #include <optional>
 
+#include "platform/Language.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/output/FigureRendering.h"
 #include "platform/output/WholeFile.h"
@@ -21,7 +22,11 @@ namespace {
 constexpr int kWindowDpi = 96;
 constexpr int kFigureDpi = kWindowDpi * kFigureScale;
 constexpr double kInchesPerMetre = 1 / 0.0254;
-const QString kTitle = QStringLiteral("円周角");
+// The title that a viewer of the file shows.
+QString title()
+{
+    return QString::fromStdString(translated("Saving", "円周角", "the name of a saved figure"));
+}
 
 bool writePng(Canvas& canvas, QIODevice& file)
 {
@@ -36,7 +41,7 @@ bool writeSvg(Canvas& canvas, QIODevice& file)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setTitle(kTitle);
+    svg.setTitle(title());
     svg.setResolution(kWindowDpi);
     const QRect area(0, 0, canvas.width(), canvas.height());
     svg.setSize(area.size());
@@ -51,7 +56,7 @@ bool writeSvg(Canvas& canvas, QIODevice& file)
 bool writePdf(Canvas& canvas, QIODevice& file)
 {
     QPdfWriter pdf(&file);
-    pdf.setTitle(kTitle);
+    pdf.setTitle(title());
     pdf.setCreator(QStringLiteral("Enshukaku"));
     const QSizeF inches = QSizeF(canvas.width(), canvas.height()) / kWindowDpi;
     pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
@@ -99,6 +104,6 @@ FileOutcome saveFigure(Canvas& canvas, const FigurePath& file)
 {
     const std::optional<QByteArray> bytes = encoded(canvas, file.format);
     if (!bytes)
-        return {false, "図をファイルの形に書き出せませんでした。"};
+        return {false, translated("Saving", "図をファイルの形に書き出せませんでした。")};
     return writeWholeFile(file.path, std::string_view(bytes->constData(), bytes->size()));
 }

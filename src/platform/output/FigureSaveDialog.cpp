@@ -7,19 +7,23 @@
 #include <QStringList>
 #include <array>
 
+#include "platform/Language.h"
+#include "platform/window/Dialogs.h"
 #include "platform/window/Window.h"
 
 namespace {
 
 struct KindOfFile {
     FigureFormat format;
-    QString filter;
+    const char* filter;  // translated where the dialog shows it
+
+    QString shown() const { return QString::fromStdString(translated("Dialogs", filter)); }
 };
 
 const std::array<KindOfFile, 3> kFileTypes{{
-    {FigureFormat::Png, QStringLiteral("PNG 画像 (*.png)")},
-    {FigureFormat::Svg, QStringLiteral("SVG 図形 (*.svg)")},
-    {FigureFormat::Pdf, QStringLiteral("PDF 文書 (*.pdf)")},
+    {FigureFormat::Png, TRANSLATABLE("Dialogs", "PNG 画像 (*.png)")},
+    {FigureFormat::Svg, TRANSLATABLE("Dialogs", "SVG 図形 (*.svg)")},
+    {FigureFormat::Pdf, TRANSLATABLE("Dialogs", "PDF 文書 (*.pdf)")},
 }};
 
 // The file dialog that gives the typed name its format's ending before it asks, as it does
@@ -34,13 +38,9 @@ public:
         setDirectory(QDir::home());
         QStringList filters;
         for (const KindOfFile& type : kFileTypes)
-            filters << type.filter;
+            filters << type.shown();
         setNameFilters(filters);
-        setLabelText(QFileDialog::LookIn, QStringLiteral("保存する場所："));
-        setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名："));
-        setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類："));
-        setLabelText(QFileDialog::Accept, QStringLiteral("保存"));
-        setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+        labelForSaving(*this);
     }
 
     // The file the dialog names, with the ending its format gives it.
@@ -67,7 +67,7 @@ private:
     FigureFormat chosenFormat() const
     {
         for (const KindOfFile& type : kFileTypes) {
-            if (type.filter == selectedNameFilter())
+            if (type.shown() == selectedNameFilter())
                 return type.format;
         }
         return FigureFormat::Png;

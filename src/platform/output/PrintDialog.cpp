@@ -4,6 +4,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "platform/Language.h"
 #include "platform/output/PagePainting.h"
 #include "platform/output/Printer.h"
 #include "platform/window/Window.h"
@@ -13,7 +14,7 @@ ChosenPrint printThroughDialog(const WindowPage& page, const std::string& docume
     QPrinter printer;
     printer.setDocName(QString::fromStdString(documentName));
     QPrintPreviewDialog preview(&printer, &page.window.widget());
-    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    preview.setWindowTitle(QString::fromStdString(translated("Dialogs", "印刷プレビュー")));
     // The preview paints the page for itself, and once more for the printer when the user
     // prints: what that last paint gave is the outcome.
     PrintOutcome painted = PrintOutcome::Failed;

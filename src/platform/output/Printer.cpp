@@ -15,6 +15,7 @@
 
 #include <cups/cups.h>
 
+#include "platform/Language.h"
 #include "platform/canvas/CanvasWidget.h"
 #include "platform/output/FlatPainting.h"
 #include "platform/output/PagePainting.h"
@@ -223,6 +224,6 @@ FileOutcome PrintSystem::saveAsPdf(const WindowPage& page, const std::string& pa
                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     const std::optional<QByteArray> pdf = pagePdf(page, a4, documentName_, LatinText::AsPainted);
     if (!pdf)
-        return {false, "ページを PDF にできませんでした。"};
+        return {false, translated("Saving", "ページを PDF にできませんでした。")};
     return writeWholeFile(path, std::string_view(pdf->constData(), pdf->size()));
 }

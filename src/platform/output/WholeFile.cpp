@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/Language.h"
+
 // Written by hand on the system's calls rather than through the toolkit's save file, which
 // tells its failures in English words only and does not see a failed flush to the disk: the
 // user is told the cause, and a network folder reports a full disk only there.
@@ -20,25 +22,26 @@ std::string reasonFor(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return "保存する場所の空きが足りません。";
+        return translated("Saving", "保存する場所の空きが足りません。");
     case EACCES:
     case EPERM:
-        return "この場所に保存する権限がありません。";
+        return translated("Saving", "この場所に保存する権限がありません。");
     case EROFS:
-        return "この場所は読み取り専用で、保存できません。";
+        return translated("Saving", "この場所は読み取り専用で、保存できません。");
     case ENOENT:
     case ENOTDIR:
-        return "保存するフォルダーが見つかりません。";
+        return translated("Saving", "保存するフォルダーが見つかりません。");
     case EISDIR:
-        return "同じ名前のフォルダーがあります。";
+        return translated("Saving", "同じ名前のフォルダーがあります。");
     case ENAMETOOLONG:
-        return "ファイル名が長すぎます。";
+        return translated("Saving", "ファイル名が長すぎます。");
     case EFBIG:
-        return "ファイルが大きすぎます。";
+        return translated("Saving", "ファイルが大きすぎます。");
     case EIO:
-        return "ディスクの読み書きでエラーが起きました。";
+        return translated("Saving", "ディスクの読み書きでエラーが起きました。");
     default:
-        return "ファイルを書き込めませんでした（エラー番号 " + std::to_string(error) + "）。";
+        return filledIn(translated("Saving", "ファイルを書き込めませんでした（エラー番号 %1）。"),
+                        {std::to_string(error)});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "platform/Language.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -27,13 +28,22 @@ void showPlainText(QDialog& dialog)
 
 }  // namespace
 
+void labelForSaving(QFileDialog& dialog)
+{
+    dialog.setLabelText(QFileDialog::LookIn, qt(translated("Dialogs", "保存する場所：")));
+    dialog.setLabelText(QFileDialog::FileName, qt(translated("Dialogs", "ファイル名：")));
+    dialog.setLabelText(QFileDialog::FileType, qt(translated("Dialogs", "ファイルの種類：")));
+    dialog.setLabelText(QFileDialog::Accept, qt(translated("Dialogs", "保存")));
+    dialog.setLabelText(QFileDialog::Reject, qt(translated("Dialogs", "キャンセル")));
+}
+
 std::string WindowDialogs::askText(const std::string& title, const std::string& prompt)
 {
     QInputDialog dialog(&window_.widget());
     dialog.setWindowTitle(qt(title));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(withLineBreaks(prompt));
-    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+    dialog.setCancelButtonText(qt(translated("Dialogs", "キャンセル")));
     showPlainText(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -46,11 +56,7 @@ std::string WindowDialogs::askSavePath(const std::string& title, const std::stri
                        QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("保存する場所："));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名："));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類："));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("保存"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    labelForSaving(dialog);
     dialog.selectFile(qt(suggestedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

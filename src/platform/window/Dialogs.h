@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+class QFileDialog;
 class Window;
 
 // The questions and messages the program puts to the user in dialogs.
@@ -30,3 +31,7 @@ public:
 private:
     Window& window_;
 };
+
+// A dialog that saves a file, labelled in the user's language: the toolkit's translations
+// name the parts of a dialog that opens files.
+void labelForSaving(QFileDialog& dialog);
