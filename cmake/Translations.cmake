@@ -12,8 +12,9 @@ set_source_files_properties(${TS_FILES} PROPERTIES OUTPUT_LOCATION ${TRANSLATION
 # no line numbers, so that a change elsewhere in a file leaves the translations alone.
 set(LUPDATE_OPTIONS -locations none -no-obsolete -source-language ja
     -tr-function-alias translate+=translated,QT_TRANSLATE_NOOP+=TRANSLATABLE)
-qt_add_translations(enshukaku_core TS_FILES ${TS_FILES}
-    SOURCES ${CORE_SOURCES} ${PROJECT_SOURCE_DIR}/src/app/main.cpp
+file(GLOB_RECURSE TRANSLATED_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
+     ${PROJECT_SOURCE_DIR}/src/*.h)
+qt_add_translations(enshukaku_core TS_FILES ${TS_FILES} SOURCES ${TRANSLATED_SOURCES}
     LUPDATE_OPTIONS ${LUPDATE_OPTIONS}
     QM_FILES_OUTPUT_VARIABLE QM_FILES)
 install(FILES ${QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/enshukaku/translations)

@@ -21,15 +21,30 @@ QString listed(const char* japanese) { return q(translated("CommandLine", japane
 
 using Row = std::pair<QString, QString>;
 
+// How many columns of a terminal the text takes: kana, kanji and the full-width forms take two.
+qsizetype columnsOf(const QString& text)
+{
+    qsizetype columns = 0;
+    for (const char32_t c : text.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF)
+                       || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF)
+                       || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+                       || (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
 // Rows of two columns, the second one aligned two spaces after the widest first one.
 QString columns(const std::vector<Row>& rows)
 {
     qsizetype width = 0;
     for (const Row& row : rows)
-        width = std::max(width, row.first.size());
+        width = std::max(width, columnsOf(row.first));
     QString lines;
     for (const auto& [left, right] : rows)
-        lines += QStringLiteral("  ") + left.leftJustified(width + 2) + right + u'\n';
+        lines += QStringLiteral("  ") + left + QString(width + 2 - columnsOf(left), u' ') + right
+               + u'\n';
     return lines;
 }
 

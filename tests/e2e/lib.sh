@@ -3,6 +3,11 @@
 # driven with xdotool and checked by screenshots. Source it; positions are window pixels.
 set -eu
 
+# The window speaks Japanese, its own language, whatever the locale of the one who runs the
+# tests; a test that wants another language gives the program its own locale.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 E2E_TMP=$(mktemp -d)
 E2E_XVFB_PID=""
 E2E_APP_PID=""
@@ -45,12 +50,14 @@ e2e_start_display() {
     fail "Xvfb on $DISPLAY does not answer: $(cat "$E2E_TMP/xvfb.log")"
 }
 
-# Starts the program and waits for its window; sets WIN and the window's place WX, WY.
+# Starts the program and waits for its window, captioned E2E_CAPTION; sets WIN and the
+# window's place WX, WY.
+E2E_CAPTION=${E2E_CAPTION:-円周角の定理}
 e2e_start_app() {
     "$@" >"$E2E_TMP/app.log" 2>&1 &
     E2E_APP_PID=$!
-    WIN=$(timeout 20 xdotool search --sync --name "円周角の定理" | head -n 1) \
-        || fail "no window captioned 円周角の定理"
+    WIN=$(timeout 20 xdotool search --sync --name "$E2E_CAPTION" | head -n 1) || true
+    [ -n "$WIN" ] || fail "no window captioned $E2E_CAPTION"
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$WIN")"
     WX=$X

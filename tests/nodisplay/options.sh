@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's own options answer without any display and end with status 0; every other
 # argument, the toolkit's own options among them, is refused on one line of stderr that names
-# it and points to --help, with status 2.
+# it and points to --help, with status 2. They speak the locale's language: English under the
+# C locale and an English one, Japanese under a Japanese one.
 set -eu
 program=$1
 version=$2
@@ -12,15 +13,16 @@ out="$work/stdout.txt"
 err="$work/stderr.txt"
 failures=0
 
-# Runs the program with the given arguments and no display; sets status.
+# Runs the program with the given arguments and no display under the locale $lang; sets status.
+lang=C.UTF-8
 run() {
     status=0
-    env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY timeout 20 "$program" "$@" \
-        </dev/null >"$out" 2>"$err" || status=$?
+    env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG="$lang" timeout 20 "$program" "$@" </dev/null >"$out" 2>"$err" || status=$?
 }
 
 fail() {
-    echo "FAIL: enshukaku $arguments: $*" >&2
+    echo "FAIL: LANG=$lang enshukaku $arguments: $*" >&2
     echo "stdout was:" >&2; cat "$out" >&2
     echo "stderr was:" >&2; cat "$err" >&2
     failures=$((failures + 1))
@@ -44,6 +46,27 @@ for arguments in --help -h; do
     [ ! -s "$err" ] || fail "stderr is not empty"
 done
 
+# In Japanese: the same options and keys, within 80 columns of a terminal where each kana and
+# kanji takes two; under an English locale the very help of the C locale.
+arguments=--help
+run --help
+cp "$out" "$work/c-help.txt"
+lang=ja_JP.UTF-8
+run --help
+[ "$status" -eq 0 ] || fail "status $status, not 0"
+[ "$(head -n 1 "$out")" = "使い方: enshukaku [オプション]" ] || fail "no Japanese usage line first"
+for listed in "-h, --help" "-v, --version" F11 F1 Ctrl+C Ctrl+S Ctrl+P Ctrl+Shift+P Ctrl+Q 矢印キー; do
+    grep -q -- "^  $listed  " "$out" || fail "'$listed' is not listed"
+done
+for english in Usage Options: "Keys in the window" "Show the" "full screen" "the canvas"; do
+    ! grep -qF -- "$english" "$out" || fail "the Japanese help says '$english'"
+done
+[ "$(LC_ALL=C.UTF-8 wc -L <"$out")" -le 80 ] || fail "a line is wider than 80 columns"
+lang=en_US.UTF-8
+run --help
+cmp -s "$out" "$work/c-help.txt" || fail "the English help is not the C locale's"
+lang=C.UTF-8
+
 # What is refused, and the name the error gives it.
 while read -r named arguments; do
     run $arguments
@@ -65,6 +88,13 @@ extra extra
 bogus --version --bogus
 bogus --help --bogus
 CASES
+
+lang=ja_JP.UTF-8
+for arguments in --bogus extra; do
+    run $arguments
+    [ "$status" -eq 2 ] || fail "status $status, not 2"
+    grep -q -- "'${arguments#--}'.*詳しくは 'enshukaku --help'" "$err" || fail "no Japanese error"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "options: ok"

@@ -142,19 +142,6 @@ TEST_F(FigureCopy, IsRenderedAtItsSizeNotEnlargedFromTheWindow)
     EXPECT_GT(mixedBlocks, 2000);
 }
 
-// A save dialog answered by the test.
-struct FakeFigureSaveDialog final : FigureSaveDialog {
-    std::optional<FigurePath> answer;
-    std::vector<FakeDialogs::Shown> offered;
-
-    std::optional<FigurePath> askFigurePath(const std::string& title,
-                                            const std::string& suggestedName) override
-    {
-        offered.push_back({title, suggestedName});
-        return answer;
-    }
-};
-
 class FigureSave : public FigureTest {
 protected:
     std::string inDir(const std::string& name) const

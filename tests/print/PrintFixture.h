@@ -2,9 +2,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/output/FigureSaveDialog.h"
+#include "platform/output/Printer.h"
 #include "platform/window/Dialogs.h"
 #include "print/PdfFile.h"
 #include "support/Fixture.h"
@@ -33,6 +36,44 @@ struct FakeDialogs final : Dialogs {
     void tell(const std::string& title, const std::string& message) override
     {
         told.push_back({title, message});
+    }
+};
+
+// A printer that takes pages without paper, remembering what it was given.
+struct FakePrinter final : PagePrinter {
+    struct Job {
+        std::string nameLabel;  // Label7's caption as the page was printed
+        std::string path;       // empty for the default printer
+    };
+
+    PrintOutcome defaultPrinter = PrintOutcome::Printed;
+    FileOutcome pdfFile{true, ""};
+    std::vector<Job> jobs;
+
+    PrintOutcome printOnDefaultPrinter(const WindowPage& page) override
+    {
+        if (defaultPrinter == PrintOutcome::Printed)
+            jobs.push_back({page.blackLabel.caption(), ""});
+        return defaultPrinter;
+    }
+    FileOutcome saveAsPdf(const WindowPage& page, const std::string& path) override
+    {
+        if (pdfFile.written)
+            jobs.push_back({page.blackLabel.caption(), path});
+        return pdfFile;
+    }
+};
+
+// A save dialog answered by the test.
+struct FakeFigureSaveDialog final : FigureSaveDialog {
+    std::optional<FigurePath> answer;
+    std::vector<FakeDialogs::Shown> offered;
+
+    std::optional<FigurePath> askFigurePath(const std::string& title,
+                                            const std::string& suggestedName) override
+    {
+        offered.push_back({title, suggestedName});
+        return answer;
     }
 };
 

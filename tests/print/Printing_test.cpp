@@ -11,31 +11,6 @@
 
 namespace {
 
-// A printer that takes pages without paper, remembering what it was given.
-struct FakePrinter final : PagePrinter {
-    struct Job {
-        std::string nameLabel;  // Label7's caption as the page was printed
-        std::string path;       // empty for the default printer
-    };
-
-    PrintOutcome defaultPrinter = PrintOutcome::Printed;
-    FileOutcome pdfFile{true, ""};
-    std::vector<Job> jobs;
-
-    PrintOutcome printOnDefaultPrinter(const WindowPage& page) override
-    {
-        if (defaultPrinter == PrintOutcome::Printed)
-            jobs.push_back({page.blackLabel.caption(), ""});
-        return defaultPrinter;
-    }
-    FileOutcome saveAsPdf(const WindowPage& page, const std::string& path) override
-    {
-        if (pdfFile.written)
-            jobs.push_back({page.blackLabel.caption(), path});
-        return pdfFile;
-    }
-};
-
 class PrintWithName : public PrintTest {
 protected:
     void print(const std::string& name)
