@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package made by `make package`: section education, dependencies from the
 # shared-library scan, one version throughout, and installed into a scratch root the program
-# opens its window.
+# opens its window, in English too where the locale asks for it.
 . "$(dirname "$0")/../e2e/lib.sh"
 . "$(dirname "$0")/installed.sh"
 
@@ -31,7 +31,16 @@ for named in "package $(dpkg-deb --field "$deb" Version)" \
     [ "${named#* }" = "$version" ] || fail "the ${named% *} names version ${named#* }, not $version"
 done
 
+# Its translations are found where it is installed: the terminal's English of the C locale is
+# one.
+usage=$(env -u DISPLAY "$root/usr/bin/enshukaku" --help | head -n 1)
+[ "$usage" = "Usage: enshukaku [options]" ] || fail "the installed program's help begins '$usage'"
+
 e2e_start_display
+E2E_CAPTION="Inscribed Angle Theorem"
+e2e_start_app env LANG=en_US.UTF-8 "$root/usr/bin/enshukaku"
+e2e_quit
+E2E_CAPTION=円周角の定理
 e2e_start_app "$root/usr/bin/enshukaku"
 case "$(xdotool getwindowname "$WIN")" in
 円周角の定理*) ;;
