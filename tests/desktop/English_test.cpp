@@ -35,11 +35,6 @@ bool japanese(char32_t c)
     return ::testing::AssertionSuccess();
 }
 
-// English is spoken before the window is built, as a locale that asks for it has it.
-struct InEnglish {
-    Speaking speaking{"en"};
-};
-
 class EnglishWindow : private InEnglish, public WindowTest {};
 
 TEST_F(EnglishWindow, EveryCaptionAndTheWindowsCaptionAreEnglish)

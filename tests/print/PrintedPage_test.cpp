@@ -12,6 +12,7 @@
 #include "print/PdfFile.h"
 #include "print/PrintFixture.h"
 #include "print/PrintWithName.h"
+#include "support/Speaking.h"
 
 namespace {
 
@@ -104,6 +105,17 @@ TEST_F(PrintedPage, KeepsItsTextAndHasTheCanvasAsItsOnlyImage)
         const PdfFile pdf = saveAsPdf(name, "page" + std::to_string(++file) + ".pdf");
         expectTextAndTheCanvasAsTheOnlyImage(pdf, name);
     }
+}
+
+class PrintedPageInEnglish : private InEnglish, public PrintedPage {};
+
+TEST_F(PrintedPageInEnglish, ShowsTheNameAndTheCaptionsInEnglish)
+{
+    const std::string text = saveAsPdf("Ann").text();
+    for (const char* shown : {"Name: Ann", "Reset", "Print", "Line", "Memo", "Grid", "Point P",
+                              "∠APB", "Arc AB", "Trace", "Erase", "Guide", "Keep all", "Quit"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << " is not on the page:\n" << text;
+    EXPECT_EQ(text.find("名前"), std::string::npos) << text;
 }
 
 // The page writes names as plain text: markup and entities stay as typed.

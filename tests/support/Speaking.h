@@ -12,3 +12,9 @@ public:
     Speaking(const Speaking&) = delete;
     Speaking& operator=(const Speaking&) = delete;
 };
+
+// A base that speaks English before the fixture after it builds the window, as a locale that
+// asks for English has it: `class EnglishWindow : private InEnglish, public WindowTest {};`
+struct InEnglish {
+    Speaking speaking{"en"};
+};
