@@ -160,12 +160,21 @@ const std::set<QString> kCutByTheDesign = {
     QStringLiteral("５カ所まで"), QStringLiteral("新しい跡から順に"),
 };
 
-TEST(CaptionsFit, EveryJapaneseCaptionIsWholeWhereTheDesignLeavesItRoom)
+// The window built in Japanese and in English side by side, their controls in the same order.
+class CaptionsFit : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(english.size(), japanese.size()); }
+
+    BuiltWindow japaneseWindow{"ja"};
+    BuiltWindow englishWindow{"en"};
+    const QWidgetList japanese = japaneseWindow.controls();
+    const QWidgetList english = englishWindow.controls();
+};
+
+TEST_F(CaptionsFit, EveryJapaneseCaptionIsWholeWhereTheDesignLeavesItRoom)
 {
-    BuiltWindow japanese("ja");
-    const QWidgetList controls = japanese.controls();
-    ASSERT_GT(controls.size(), 40);
-    for (const QWidget* control : controls) {
+    ASSERT_GT(japanese.size(), 40);
+    for (const QWidget* control : japanese) {
         const Cut cut = cutOf(*control);
         if (!kCutByTheDesign.count(captionOf(*control)))
             EXPECT_TRUE(cut.none()) << describe(*control) << " loses " << cut.rows << " rows and "
@@ -175,13 +184,8 @@ TEST(CaptionsFit, EveryJapaneseCaptionIsWholeWhereTheDesignLeavesItRoom)
 
 // Control by control: an English caption is whole where the Japanese one is, and cut no deeper
 // where the design cuts the Japanese one.
-TEST(CaptionsFit, EveryEnglishCaptionIsCutNoMoreThanTheJapaneseOne)
+TEST_F(CaptionsFit, EveryEnglishCaptionIsCutNoMoreThanTheJapaneseOne)
 {
-    BuiltWindow japaneseWindow("ja");
-    const QWidgetList japanese = japaneseWindow.controls();
-    BuiltWindow englishWindow("en");
-    const QWidgetList english = englishWindow.controls();
-    ASSERT_EQ(english.size(), japanese.size());
     int translatedCaptions = 0;
     for (qsizetype i = 0; i < english.size(); ++i) {
         translatedCaptions += captionOf(*english[i]) != captionOf(*japanese[i]) ? 1 : 0;
@@ -211,13 +215,8 @@ std::vector<qsizetype> overlapped(const QWidgetList& controls, qsizetype control
 
 // A label that grows with its caption covers no control in English that it leaves free in
 // Japanese, where the design was drawn up.
-TEST(CaptionsFit, TheEnglishWindowOverlapsNothingTheJapaneseLeavesFree)
+TEST_F(CaptionsFit, TheEnglishWindowOverlapsNothingTheJapaneseLeavesFree)
 {
-    BuiltWindow japaneseWindow("ja");
-    const QWidgetList japanese = japaneseWindow.controls();
-    BuiltWindow englishWindow("en");
-    const QWidgetList english = englishWindow.controls();
-    ASSERT_EQ(english.size(), japanese.size());
     for (qsizetype control = 0; control < english.size(); ++control) {
         const std::vector<qsizetype> free = overlapped(japanese, control);
         for (const qsizetype other : overlapped(english, control))
