@@ -23,8 +23,9 @@ std::string languageCode(std::string locale)
 
 std::string withoutRegion(const std::string& code) { return code.substr(0, code.find('_')); }
 
-// The translations beside the program: installed, they lie in its share folder; in the build
-// tree, in a share folder of the build, which holds the program and the tests' folders.
+// The translations beside the program: installed, in the share folder beside its bin folder;
+// in the build tree, in the build's own share folder, where the program finds it below
+// itself and the tests and benchmarks one folder up.
 QString translationsFolder()
 {
     const QDir programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
