@@ -247,9 +247,11 @@ std::unique_ptr<Form1> buildForm1(Window& w)
         .Line4 = lineRow(c, depth::Line4_0, 5, 0xFF0000, 4, 592, 16, 480, 552),
         .Line5 = lineRow(c, depth::Line5_0, 10, 0x008000, 3, 688, 8, 504, 600),
     });
-    // The pupil's name and the eraser's outline belong to the lesson, not to the figure.
+    // The pupil's name, the eraser's outline and the radius handle belong to the lesson and its
+    // controls, not to the figure.
     c.keepOutOfExports(form->Label7);
     c.keepOutOfExports(form->Shape1);
+    c.keepOutOfExports(form->Shape3);
     // The keyboard's focus ring belongs to the screen alone.
     c.showOnScreenOnly(form->FocusRing);
     return form;

@@ -9,7 +9,8 @@ class FigureSaveDialog;
 struct Form1;
 
 // Ctrl+C: the figure as it stands onto the clipboard, as an image twice the window's size,
-// without the eraser outline and the pupil's name, which belongs to the printed page.
+// without the eraser outline, the radius handle and the pupil's name, which belongs to the
+// printed page.
 void copyFigure(Form1& f);
 
 // Ctrl+S: asks for a file and saves the same figure in it as PNG, SVG or PDF. A file that

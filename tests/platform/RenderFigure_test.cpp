@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/canvas/CanvasWidget.h"
+#include "platform/canvas/OverlayPainting.h"
 #include "support/DisplayBoxes.h"
 #include "support/Fixture.h"
 
@@ -93,32 +94,42 @@ TEST_F(RenderFigureTest, AtScaleTwoTheMarksAreDrawnAnewAtTwiceTheResolution)
     }
 }
 
-// An export leaves out the pupil's name, whatever colour it is printed in, and the eraser's
-// outline; the copy for the screen keeps them.
-TEST_F(RenderFigureTest, AnExportLeavesOutTheNameAndTheEraserOutline)
+// An export leaves out the pupil's name, whatever colour it is printed in, the eraser's
+// outline and the radius handle; the copy for the screen keeps them.
+TEST_F(RenderFigureTest, AnExportLeavesOutTheNameTheEraserOutlineAndTheHandle)
 {
     f.gamen.widget().setBlackText(&f.Label7);
     f.Label7.setCaption("山田");
     f.Shape1.setVisible(true);
     f.Shape1.setCorner(400, 300);
-    const QRect name(static_cast<int>(f.Label7.left()), static_cast<int>(f.Label7.top()),
-                     static_cast<int>(f.Label7.size().width),
-                     static_cast<int>(f.Label7.size().height));
-    const auto blackIn = [](const QImage& image, const QRect& area) {
+    const auto boxOf = [](const ShapeOverlay& shape) {
+        return QRect(static_cast<int>(shape.left()), static_cast<int>(shape.top()),
+                     static_cast<int>(shape.width()), static_cast<int>(shape.height()));
+    };
+    struct Case {
+        const char* what;
+        QRect area;
+        Rgb colour;
+    };
+    const Case cases[] = {
+        {"name", enclosing(f.Label7.bounds()), 0x000000},
+        {"eraser outline", boxOf(f.Shape1), 0x000000},
+        {"radius handle", boxOf(f.Shape3), 0x0000FF},
+    };
+    const auto count = [](const QImage& image, const QRect& area, Rgb colour) {
         int n = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                n += rgb(image, x, y) == 0 ? 1 : 0;
+                n += rgb(image, x, y) == colour ? 1 : 0;
         return n;
     };
-    const QRect eraser(400, 300, static_cast<int>(f.Shape1.width()),
-                       static_cast<int>(f.Shape1.height()));
     const QImage copy = rendered(1, false), exported = rendered(1, true);
     f.gamen.widget().setBlackText(nullptr);
-    EXPECT_GT(blackIn(copy, name), 5);
-    EXPECT_GT(blackIn(copy, eraser), 5);
-    EXPECT_EQ(blackIn(exported, name), 0);
-    EXPECT_EQ(blackIn(exported, eraser), 0);
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.area.isEmpty()) << c.what;
+        EXPECT_GT(count(copy, c.area, c.colour), 5) << c.what;
+        EXPECT_EQ(count(exported, c.area, c.colour), 0) << c.what;
+    }
 }
 
 // The figure at another scale is the canvas's drawing area, painted whole: nothing of the

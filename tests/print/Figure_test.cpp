@@ -88,6 +88,7 @@ TEST_F(FigureCopy, BroughtDownToOneToOneIsTheCanvasAsShown)
     const QImage figure = broughtDown(copied());
     f.Shape1.setVisible(false);
     f.Label7.setVisible(false);
+    f.Shape3.setVisible(false);
     const QImage window = shown();
     ASSERT_EQ(figure.size(), window.size());
     // Every edge is smoothed at the smaller size, where the window has whole pixels: a little
@@ -97,32 +98,37 @@ TEST_F(FigureCopy, BroughtDownToOneToOneIsTheCanvasAsShown)
     EXPECT_LT(d.plainShare, 0.01);
 }
 
-TEST_F(FigureCopy, LeavesOutTheEraserOutlineAndTheNameWhichStayOnTheWindow)
+// The eraser's outline, the name and the radius handle stay on the window but are left out of
+// the copy: where the window differs without one of them (the outline, the grid lines the
+// name's white box covers, the handle), the copy shows what lies beneath it.
+TEST_F(FigureCopy, LeavesOutTheEraserOutlineTheNameAndTheHandleWhichStayOnTheWindow)
 {
     const QImage withThem = shown();
     copyFigure(f);
     const QImage figure = broughtDown(copied());
-    EXPECT_TRUE(f.Shape1.visible());
-    EXPECT_TRUE(f.Label7.visible());
     EXPECT_EQ(shown(), withThem);
 
-    f.Shape1.setVisible(false);
-    f.Label7.setVisible(false);
-    const QImage without = shown();
-    // Where the two differ (the outline, and the grid lines the name's white box covers), the
-    // copy shows what lies beneath them.
-    std::vector<QPoint> theirs;
-    for (const QPoint& p : everyPixel(without.size())) {
-        if (withThem.pixel(p) != without.pixel(p))
-            theirs.push_back(p);
+    const std::pair<const char*, Overlay*> leftOut[] = {
+        {"eraser outline", &f.Shape1}, {"name", &f.Label7}, {"radius handle", &f.Shape3}};
+    for (const auto& [what, overlay] : leftOut) {
+        EXPECT_TRUE(overlay->visible()) << what;
+        overlay->setVisible(false);
+        const QImage without = shown();
+        overlay->setVisible(true);
+        std::vector<QPoint> theirs;
+        for (const QPoint& p : everyPixel(without.size())) {
+            if (withThem.pixel(p) != without.pixel(p))
+                theirs.push_back(p);
+        }
+        ASSERT_GT(theirs.size(), 30u) << what;
+        int closerToWithout = 0;
+        for (const QPoint& p : theirs) {
+            const QRgb copy = figure.pixel(p);
+            closerToWithout +=
+                channelGap(copy, without.pixel(p)) < channelGap(copy, withThem.pixel(p));
+        }
+        EXPECT_GT(closerToWithout, static_cast<int>(theirs.size() * 9 / 10)) << what;
     }
-    ASSERT_GT(theirs.size(), 50u);
-    int closerToWithout = 0;
-    for (const QPoint& p : theirs) {
-        const QRgb copy = figure.pixel(p);
-        closerToWithout += channelGap(copy, without.pixel(p)) < channelGap(copy, withThem.pixel(p));
-    }
-    EXPECT_GT(closerToWithout, static_cast<int>(theirs.size() * 9 / 10));
 }
 
 TEST_F(FigureCopy, IsRenderedAtItsSizeNotEnlargedFromTheWindow)

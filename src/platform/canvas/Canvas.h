@@ -87,7 +87,7 @@ public:
     void setAccessibleName(const std::string& name);
     void setAccessibleDescription(const std::string& description);
     // The overlay is shown on the screen and printed, but left out of the figure when it is
-    // copied or exported (a pupil's name, a tool's outline).
+    // copied or exported (a pupil's name, a tool's outline, a handle).
     void keepOutOfExports(const Overlay& overlay);
 
     void onPointerDown(PointerHandler handler);
