@@ -270,6 +270,48 @@ TEST_F(FigureSave, PdfIsOnePageTheSizeOfTheDrawingAreaShowingTheFigure)
     }
 }
 
+// The canvas image is stored without loss, exactly as drawn at twice the window's size; the
+// letters are text, and their ink is as large as in the PNG, which shows the window at twice
+// its size.
+TEST_F(FigureSave, PdfKeepsTheCanvasImageExactAndTheLettersAsTextOfTheirSize)
+{
+    save(inDir("figure.pdf"), FigureFormat::Pdf);
+    save(inDir("figure.png"), FigureFormat::Png);
+    ASSERT_TRUE(dialogs.told.empty());
+    const PdfFile pdf(inDir("figure.pdf"));
+    const std::vector<PdfFile::Image> images = pdf.images();
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].encoding, "image");  // not "jpeg"
+    const QImage canvasImage = f.gamen.widget().figureImage(kScale);
+    EXPECT_TRUE(pdf.firstImage().convertToFormat(QImage::Format_RGB32)
+                == canvasImage.convertToFormat(QImage::Format_RGB32));
+
+    const std::string text = pdf.text();
+    const QImage page = pdf.image(96 * kScale).convertToFormat(QImage::Format_RGB32);
+    const QImage png(QString::fromStdString(inDir("figure.png")));
+    const auto ink = [](const QImage& image, const QRect& box) {
+        QRect found;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    found |= QRect(x, y, 1, 1);
+        return found;
+    };
+    for (LabelOverlay* letter : f.Label2) {
+        if (!letter->visible())
+            continue;
+        EXPECT_NE(text.find(letter->caption()), std::string::npos) << letter->caption();
+        const QRectF b(letter->left(), letter->top(), letter->size().width,
+                       letter->size().height);
+        const QRect box = QRectF(b.topLeft() * kScale, b.size() * kScale).toAlignedRect()
+            & page.rect() & png.rect();
+        const QRect onPage = ink(page, box), inPng = ink(png, box);
+        ASSERT_FALSE(inPng.isEmpty()) << letter->caption();
+        EXPECT_NEAR(onPage.width(), inPng.width(), 2) << letter->caption();
+        EXPECT_NEAR(onPage.height(), inPng.height(), 2) << letter->caption();
+    }
+}
+
 TEST_F(FigureSave, AFailureIsToldWithThePathAndTheReason)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir("taken.png"));

@@ -72,6 +72,15 @@ public:
         return runs;
     }
 
+    // The document's first image as it is stored, written out losslessly.
+    QImage firstImage() const
+    {
+        QTemporaryDir dir;
+        const std::string prefix = dir.filePath(QStringLiteral("image")).toStdString();
+        output("pdfimages -png -f 1 -l 1 '" + path_ + "' '" + prefix + "'");
+        return QImage(QString::fromStdString(prefix + "-000.png"));
+    }
+
     // The first page as an image at `dpi` dots per inch.
     QImage image(int dpi) const
     {

@@ -65,6 +65,8 @@ bool writePdf(Canvas& canvas, QIODevice& file)
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
+    // Else the canvas image would be stored as a JPEG, its marks' edges blurred.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     paintFigure(painter, canvas);
     return painter.end();
 }

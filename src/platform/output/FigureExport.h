@@ -14,6 +14,6 @@ void copyToClipboard(Canvas& canvas);
 
 // Writes the figure into the file through writeWholeFile: whole or not at all, a failure with
 // its reason. PNG: the image with its resolution recorded so that it prints at the window's
-// size; SVG and PDF: overlays as shapes and text over the canvas image, on one page the size
-// of the drawing area.
+// size; SVG and PDF: overlays as shapes and text over the canvas image, stored without loss,
+// on one page the size of the drawing area.
 FileOutcome saveFigure(Canvas& canvas, const FigurePath& file);
