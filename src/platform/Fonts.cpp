@@ -69,7 +69,25 @@ double logicalDpi()
     return screen ? qRound(screen->logicalDotsPerInchY()) : layoutDpi;
 }
 
+QString cssQuoted(QString name)
+{
+    name.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    name.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + name + QLatin1Char('\'');
+}
+
 }  // namespace
+
+QString documentFontFamilies(const QString& family)
+{
+    for (const Face face : {Face::Gothic, Face::Mincho}) {
+        if (family != wantedFamilies(face).first())
+            continue;
+        const QString shown = QFontInfo(qtFont({face, 12, false})).family();
+        return cssQuoted(shown) + (face == Face::Mincho ? ", serif" : ", sans-serif");
+    }
+    return cssQuoted(family) + ", sans-serif";
+}
 
 QFont qtFont(const FontSpec& wanted, double factor)
 {

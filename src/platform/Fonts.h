@@ -16,3 +16,8 @@ QFont qtFont(const FontSpec& wanted, double factor = 1);
 // serif beside a gothic one) and at the weight of the face it is drawn in: nothing where the
 // machine has none.
 std::optional<QFont> latinFace(const QFont& font);
+
+// The font-family list under which a document outside the program (an SVG file) names the
+// text of a font whose first family is `family`: the face the machine really shows it in,
+// then the generic family of its kind, serif for Mincho and sans-serif for the others.
+QString documentFontFamilies(const QString& family);

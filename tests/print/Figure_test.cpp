@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -240,6 +241,44 @@ TEST_F(FigureSave, SvgDrawsTheOverlaysAsShapesAndTextOverTheCanvasImage)
     for (const char* letter : {"Ｐ", "Ａ", "Ｂ", "Ｃ", "O"})
         EXPECT_NEAR(fontSizeOf[letter], 29, 0.5) << letter;
     EXPECT_EQ(text.find("花子"), std::string::npos);
+}
+
+// A viewer shows the letters in the face the window shows them in where it has that face, and
+// otherwise in one of their kind: every font-family of the file names the face the machine
+// really uses and ends in a generic family.
+TEST_F(FigureSave, SvgNamesTheFacesTheWindowUsesAndAGenericFamily)
+{
+    save(inDir("figure.svg"), FigureFormat::Svg);
+    ASSERT_TRUE(dialogs.told.empty());
+    QFile file(QString::fromStdString(inDir("figure.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    const QString letterFace = QFontInfo(cachedFont(f.Label2(LetterO).style().font)).family();
+    const QString gothicFace = QFontInfo(cachedFont({Face::Gothic, 12, false})).family();
+    int texts = 0, named = 0;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement
+            || !svg.attributes().hasAttribute("font-family"))
+            continue;
+        ++named;
+        QStringList families = svg.attributes().value("font-family").toString().split(',');
+        for (QString& family : families)
+            family = family.trimmed().remove('\'').remove('"');
+        const std::string all = families.join(',').toStdString();
+        ASSERT_GE(families.size(), 2) << all;
+        const bool isText = svg.name() == QLatin1String("text");
+        if (isText) {  // the letters, in the Mincho face
+            EXPECT_EQ(families.first().toStdString(), letterFace.toStdString()) << all;
+            EXPECT_EQ(families.last().toStdString(), "serif") << all;
+        } else {  // the painter's default before them, the Gothic face
+            EXPECT_TRUE(families.first() == letterFace || families.first() == gothicFace) << all;
+            EXPECT_TRUE(families.last() == "serif" || families.last() == "sans-serif") << all;
+        }
+        texts += isText ? 1 : 0;
+    }
+    ASSERT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_GE(texts, 5);  // O, A, B and the traces' letters at least
+    EXPECT_GT(named, texts);
 }
 
 TEST_F(FigureSave, PdfIsOnePageTheSizeOfTheDrawingAreaShowingTheFigure)

@@ -7,9 +7,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <optional>
 
+#include "platform/Fonts.h"
 #include "platform/Language.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/output/FigureRendering.h"
@@ -37,7 +39,7 @@ bool writePng(Canvas& canvas, QIODevice& file)
     return image.save(&file, "PNG");
 }
 
-bool writeSvg(Canvas& canvas, QIODevice& file)
+bool paintSvg(Canvas& canvas, QIODevice& file)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -51,6 +53,34 @@ bool writeSvg(Canvas& canvas, QIODevice& file)
         return false;
     paintFigure(painter, canvas);
     return painter.end();
+}
+
+// The generator names only the first family a font asks for, which a viewer may lack: each
+// text names the face the window shows it in and a generic family instead.
+QByteArray withShownFaces(const QByteArray& svg)
+{
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    const QString text = QString::fromUtf8(svg);
+    QString named;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : family.globalMatch(text)) {
+        named += QStringView(text).mid(from, m.capturedStart(1) - from);
+        named += documentFontFamilies(m.captured(1)).toHtmlEscaped();
+        from = m.capturedEnd(1);
+    }
+    named += QStringView(text).mid(from);
+    return named.toUtf8();
+}
+
+bool writeSvg(Canvas& canvas, QIODevice& file)
+{
+    QByteArray generated;
+    QBuffer buffer(&generated);
+    buffer.open(QIODevice::WriteOnly);
+    if (!paintSvg(canvas, buffer))
+        return false;
+    const QByteArray named = withShownFaces(generated);
+    return file.write(named) == named.size();
 }
 
 bool writePdf(Canvas& canvas, QIODevice& file)
