@@ -15,6 +15,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/canvas/CanvasWidget.h"
+#include "platform/window/CaptionRoom.h"
 #include "platform/window/OptionGroup.h"
 #include "platform/window/WindowLayout.h"
 #include "platform/window/WindowStyle.h"
@@ -109,7 +110,7 @@ struct Window::Layout {
             QFont font = qtFont(p.font, at.factor);
             font.setBold(p.widget->font().bold());
             p.widget->setFont(font);
-            p.widget->setGeometry(::placed(p.place, at));
+            p.widget->setGeometry(withRoomForCaption(*p.widget, ::placed(p.place, at)));
             if (p.fitted)
                 p.fitted->setCaption(p.fitted->caption());
         }
@@ -225,8 +226,8 @@ QWidget* Window::place(QWidget* control, const ControlSpec& design, Label* fitte
     layout_->placed.push_back({control, design.place, design.font, fitted});
     if (layout_->style)
         control->setStyle(layout_->style.get());
-    control->setGeometry(::placed(design.place, layout_->at));
     control->setFont(qtFont(design.font, layout_->at.factor));
+    control->setGeometry(withRoomForCaption(*control, ::placed(design.place, layout_->at)));
     setColours(control, design.text, design.background);
     control->show();
     return control;
@@ -270,6 +271,7 @@ Label& Window::addLabel(const ControlSpec& design)
 {
     auto* text = new QLabel;
     text->setTextFormat(Qt::PlainText);
+    text->setText(QString::fromStdString(design.caption));
     text->setAlignment(alignmentOf(design.align));
     auto label = std::make_unique<Label>(text, design.align, design.autoSize);
     place(text, design, design.autoSize ? label.get() : nullptr);
