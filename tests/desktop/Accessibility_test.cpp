@@ -31,13 +31,14 @@ std::string where(const QWidget* widget)
 
 // Every Tab stop in the order the eye reads the window: the top row left to right, the canvas,
 // then the right-hand column. Each set of option buttons is one stop, at the button selected
-// last: the red line colour, and the thin red pen, which start-up selected before it.
+// last: the red line colour, and the thin red pen, which start-up selected before it. 点Ｐ,
+// ∠ＡＰＢ and 弧ＡＢ reach a little above their design places, as high as their captions' lines.
 const std::vector<std::string> kReadingOrder = {
     "初期画面 at 152,8", "印刷 at 256,16", "直線 at 344,8", "赤 at 408,8",
     "1 at 408,24", "2 at 440,24", "3 at 472,24", "4 at 504,24", "5 at 536,24",
     "メモ at 584,8", "赤 at 680,24", "方眼 at 928,8", "円と点Ａ、Ｂ、Ｐの図 at 16,56",
-    "点Ｐ at 912,64", "∠ＡＰＢ at 912,96", "円周角 at 912,128", "∠ＡＯＢ at 912,208",
-    "中心角 at 912,248", "弧ＡＢ at 912,328", "跡を残す at 912,400", "跡を消す at 912,464",
+    "点Ｐ at 912,62", "∠ＡＰＢ at 912,94", "円周角 at 912,128", "∠ＡＯＢ at 912,208",
+    "中心角 at 912,248", "弧ＡＢ at 912,327", "跡を残す at 912,400", "跡を消す at 912,464",
     "補助線 at 912,528", "nonClear at 920,600", "終了 at 912,656",
 };
 

@@ -84,9 +84,9 @@ TEST_F(ScaledWindowTest, AtOneAndAHalfEveryPlaceAndFontIsOneAndAHalfTimesItsDesi
     EXPECT_DOUBLE_EQ(f.window.factor(), 1.5);
     // 初期画面 at (152, 8) sized 81 × 33: its edges rounded, not its size.
     EXPECT_EQ(f.Command1.widget().geometry(), QRect(228, 12, 122, 50));
-    // 点Ｐ at (912, 64) sized 89 × 17, as high as its caption's line where that is higher.
-    const int line = QFontMetrics(f.Check6.widget().font()).height();
-    EXPECT_EQ(f.Check6.widget().geometry(), QRect(1368, 96, 134, std::max(26, line)));
+    // 点Ｐ at (912, 64) sized 89 × 17, grown evenly up and down to its caption's line.
+    const int grown = (QFontMetrics(f.Check6.widget().font()).height() - 26 + 1) / 2;
+    EXPECT_EQ(f.Check6.widget().geometry(), QRect(1368, 96 - grown, 134, 26 + 2 * grown));
     EXPECT_EQ(canvas().geometry(), QRect(24, 84, 1317, 945));
     EXPECT_NEAR(f.Command1.widget().fontInfo().pixelSize(), designFont * 1.5, 1);
     EXPECT_NEAR(box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box),

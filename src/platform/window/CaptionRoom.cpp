@@ -18,7 +18,7 @@ int inkWidth(const QFontMetrics& metrics, const QString& caption)
 }
 
 // The button's caption is painted after its indicator, its line centred on the button's
-// height: as high as the line, the button holds it whole.
+// height: at least as high as the line, the button holds it whole.
 QRect forButton(const QAbstractButton& button, bool option, QRect place)
 {
     QStyleOptionButton style;
@@ -29,7 +29,12 @@ QRect forButton(const QAbstractButton& button, bool option, QRect place)
         option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, &button);
     const QFontMetrics metrics(button.font());
     place.setWidth(std::max(place.width(), contents.left() + inkWidth(metrics, button.text())));
-    place.setHeight(std::max(place.height(), metrics.height()));
+    // Evenly up and down, by whole pixels each way, so that the line's centre stays put.
+    const int missing = metrics.height() - place.height();
+    if (missing > 0) {
+        const int each = (missing + 1) / 2;
+        place.adjust(0, -each, 0, each);
+    }
     return place;
 }
 
