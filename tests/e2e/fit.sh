@@ -1,34 +1,71 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # On a 1920x1080 desktop scaled by two the window at its own size (2028x1400 screen pixels)
-# would not fit: it opens at the largest factor that does, 1564x1080, the whole layout on the
-# screen down to 終了, and P's drag lands where the pointer is. E2E_KEEP_SHOTS=DIR keeps the
-# screenshot there.
+# would not fit: it opens at the largest factor that does, the whole layout on the screen down
+# to 終了, and P's drag lands where the pointer is. Without a window manager that is 1564x1080;
+# under one the window's frame fits the screen as well. E2E_KEEP_SHOTS=DIR keeps the
+# screenshots there.
 E2E_SCREEN=1920x1080x24
 . "$(dirname "$0")/lib.sh"
+WM_PID=""
+trap '[ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null; e2e_cleanup' EXIT
 e2e_start_display
+
+# The window's place and size on the screen without its frame: WX, WY, WIDTH, HEIGHT.
+client_geometry() {
+    info=$(xwininfo -id "$WIN")
+    WX=$(echo "$info" | awk '/Absolute upper-left X/ { print $4 }')
+    WY=$(echo "$info" | awk '/Absolute upper-left Y/ { print $4 }')
+    WIDTH=$(echo "$info" | awk '/Width:/ { print $2 }')
+    HEIGHT=$(echo "$info" | awk '/Height:/ { print $2 }')
+}
+
+fitted_round_trip() { # what shot
+    client_geometry
+    # The frame the window manager draws round the window: left, right, top, bottom.
+    frame=$(xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$frame" ] || frame=0,0,0,0
+    left=$(echo "$frame" | cut -d, -f1)
+    right=$(echo "$frame" | cut -d, -f2)
+    top=$(echo "$frame" | cut -d, -f3)
+    bottom=$(echo "$frame" | cut -d, -f4)
+    [ $((WX - left)) -ge 0 ] && [ $((WY - top)) -ge 0 ] \
+        && [ $((WX + WIDTH + right)) -le 1920 ] && [ $((WY + HEIGHT + bottom)) -le 1080 ] \
+        || fail "$1: the window ${WIDTH}x$HEIGHT at $WX,$WY with its frame $frame is not on the screen"
+    # The layout fills the window's width or height: 1014 by 700 window pixels, each of
+    # them E2E_F screen pixels, centred.
+    E2E_F=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { f = w / 1014; if (h / 700 < f) f = h / 700; print f }')
+    awk -v f="$E2E_F" 'BEGIN { exit !(f > 1.4 && f <= 1.55) }' \
+        || fail "$1: the window ${WIDTH}x$HEIGHT is not as large as the screen allows"
+    E2E_OX=$(awk -v f="$E2E_F" -v x="$WX" -v w="$WIDTH" 'BEGIN { print x + (w - 1014 * f) / 2 }')
+    E2E_OY=$(awk -v f="$E2E_F" -v y="$WY" -v h="$HEIGHT" 'BEGIN { print y + (h - 700 * f) / 2 }')
+
+    e2e_scaled_drag_p
+    shot="$E2E_TMP/fitted.png"
+    e2e_shot "$shot"
+    [ -n "${E2E_KEEP_SHOTS:-}" ] && cp "$shot" "$E2E_KEEP_SHOTS/$2"
+    # shellcheck disable=SC2046
+    n=$(e2e_count_round "$shot" $(e2e_at 193 383) 6 FF0000)
+    [ "$n" -gt 60 ] || fail "$1: P's red dot is not where the drag ended ($n red pixels)"
+    # shellcheck disable=SC2046
+    n=$(e2e_count_round "$shot" $(e2e_at 358 148) 8 FF0000)
+    [ "$n" -eq 0 ] || fail "$1: $n red pixels left at P's start"
+    # 終了, at the bottom of the layout, is on the screen and ends the program.
+    # shellcheck disable=SC2046
+    xdotool mousemove --sync $(e2e_at 952 685) click 1
+    e2e_wait_exit
+    [ "$E2E_APP_STATUS" -eq 0 ] || fail "$1: 終了 ended the program with status $E2E_APP_STATUS"
+}
+
 e2e_start_app env QT_SCALE_FACTOR=2 "$1"
-
-eval "$(xdotool getwindowgeometry --shell "$WIN")"
+client_geometry
 [ "$WIDTH" -eq 1564 ] && [ "$HEIGHT" -eq 1080 ] || fail "window is ${WIDTH}x$HEIGHT, not 1564x1080"
-# Each window pixel is 540 / 700 desktop pixels, each of them two screen pixels.
-E2E_F=$(awk 'BEGIN { print 2 * 540 / 700 }')
-E2E_OX=$WX
-E2E_OY=$WY
+fitted_round_trip "without a window manager" fit-scale2.png
 
-e2e_scaled_drag_p
-shot="$E2E_TMP/fitted.png"
-e2e_shot "$shot"
-[ -n "${E2E_KEEP_SHOTS:-}" ] && cp "$shot" "$E2E_KEEP_SHOTS/fit-scale2.png"
-# shellcheck disable=SC2046
-n=$(e2e_count_round "$shot" $(e2e_at 193 383) 6 FF0000)
-[ "$n" -gt 60 ] || fail "P's red dot is not where the drag ended ($n red pixels)"
-# shellcheck disable=SC2046
-n=$(e2e_count_round "$shot" $(e2e_at 358 148) 8 FF0000)
-[ "$n" -eq 0 ] || fail "$n red pixels left at P's start"
-# 終了, at the bottom of the layout, is on the screen and ends the program.
-# shellcheck disable=SC2046
-xdotool mousemove --sync $(e2e_at 952 672) click 1
-e2e_wait_exit
-[ "$E2E_APP_STATUS" -eq 0 ] || fail "終了 ended the program with status $E2E_APP_STATUS"
+openbox >"$E2E_TMP/openbox.log" 2>&1 &
+WM_PID=$!
+sleep 1
+e2e_start_app env QT_SCALE_FACTOR=2 "$1"
+sleep 1
+fitted_round_trip "under a window manager" fit-scale2-openbox.png
 echo "fit: ok"

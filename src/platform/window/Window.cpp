@@ -53,10 +53,11 @@ Qt::Alignment alignmentOf(Align align)
 // How long a window manager may take to give a window the whole screen.
 constexpr int kWindowManagerTime = 300;
 
-// The window's own widget: tells each change of its size.
+// The window's own widget: tells each change of its size and place.
 class LayoutWidget : public QWidget {
 public:
     std::function<void()> resized;
+    std::function<void()> moved;
     std::function<void()> shown;
 
 protected:
@@ -65,6 +66,13 @@ protected:
         QWidget::resizeEvent(event);
         if (resized)
             resized();
+    }
+    // A window manager moves the window when it puts its frame round it.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        if (moved)
+            moved();
     }
     void showEvent(QShowEvent* event) override
     {
@@ -88,6 +96,7 @@ struct Window::Layout {
     {
         widget.resize(design);
         widget.resized = [this] { layOut(); };
+        widget.moved = [this] { fitToNewFrame(); };
         widget.shown = [this] { watchScreen(); };
         auto* toggle = new QShortcut(QKeySequence(Qt::Key_F11), &widget);
         QObject::connect(toggle, &QShortcut::activated, [this] { toggleFullScreen(); });
@@ -126,11 +135,22 @@ struct Window::Layout {
         QScreen* screen = widget.screen();
         if (!screen)
             return;
-        const QSize frame = widget.frameGeometry().size() - widget.size();
+        const QSize frame = frameSize();
+        fittedFrame = frame;
         const double factor =
             fitFactor(screen->availableGeometry().size() - frame, design, kSmallestFactor);
         widget.resize(QSize(static_cast<int>(std::lround(design.width() * factor)),
                             static_cast<int>(std::lround(design.height() * factor))));
+    }
+
+    QSize frameSize() const { return widget.frameGeometry().size() - widget.size(); }
+
+    // The frame is known only once the window manager has put it round the shown window: the
+    // window fits again with it, once, and not at every move.
+    void fitToNewFrame()
+    {
+        if (widget.isVisible() && frameSize() != fittedFrame)
+            fit();
     }
 
     // A screen that changes, or a move to another screen, fits the window anew.
@@ -195,6 +215,7 @@ struct Window::Layout {
     QShortcut* leave = nullptr;
     bool fullScreen = false;
     QRect beforeFullScreen;
+    QSize fittedFrame;  // the frame with which the window was last fitted
     QWindow* watched = nullptr;
     QMetaObject::Connection screenWatch;
 };
