@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Help.h"
 
+#include <vector>
+
 #include "app/KeyAction.h"
 #include "figure/Form1.h"
 #include "platform/Language.h"
@@ -99,17 +101,35 @@ std::string aboutTheProgram()
                     {programVersion()});
 }
 
+// The parts of the help in their order, each beginning with its heading's line.
+std::vector<std::string> parts(std::span<const KeyAction> keys)
+{
+    return {whatItShows(), dragging(), boxes(), buttons(), shortcuts(keys), canvasKeys(),
+            aboutTheProgram()};
+}
+
+std::vector<std::string> headings(std::span<const KeyAction> keys)
+{
+    std::vector<std::string> lines;
+    for (const std::string& part : parts(keys))
+        lines.push_back(part.substr(0, part.find('\n')));
+    return lines;
+}
+
 }  // namespace
 
 std::string helpTitle() { return translated("Help", "使い方"); }
 
 std::string helpText(std::span<const KeyAction> keys)
 {
-    return whatItShows() + dragging() + boxes() + buttons() + shortcuts(keys) + canvasKeys()
-         + aboutTheProgram();
+    std::string text;
+    for (const std::string& part : parts(keys))
+        text += part;
+    return text;
 }
 
 void showHelp(Form1& f, std::span<const KeyAction> keys)
 {
-    showTextWindow(f.window, {helpTitle(), helpText(keys), kHelpFont, kHelpWidth, kHelpHeight});
+    showTextWindow(f.window, {helpTitle(), helpText(keys), kHelpFont, kHelpWidth, kHelpHeight,
+                              headings(keys)});
 }

@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextBlock>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -127,6 +130,62 @@ TEST_F(WindowKeys, F1OpensOneHelpWindowBesideTheWindowAndEscClosesIt)
     typeKey(*QApplication::focusWidget(), Qt::Key_Escape);
     QTest::qWait(0);
     EXPECT_TRUE(windowsTitled("使い方").empty());
+}
+
+// On a small screen the help, taller than the screen at its own size, is as high as the screen
+// lets it and lies over the middle of the program's window, on the same screen.
+TEST_F(WindowKeys, TheHelpOpensOverTheWindowWithinTheScreen)
+{
+    QScreen* laptop = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        laptop = screen->name() == QLatin1String("laptop") ? screen : laptop;
+    ASSERT_NE(laptop, nullptr);
+    windowWidget().move(laptop->geometry().topLeft());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(windowWidget().screen(), laptop);
+    typeKey(focused(), Qt::Key_F1);
+    QCoreApplication::processEvents();
+    const std::vector<QWidget*> help = windowsTitled("使い方");
+    ASSERT_EQ(help.size(), 1u);
+    const QRect room = laptop->availableGeometry(), frame = help[0]->frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << frame.y() << " " << frame.height();
+    EXPECT_EQ(frame.height(), room.height());
+    EXPECT_NEAR(frame.center().x(), windowWidget().frameGeometry().center().x(), 1);
+}
+
+// Each part of the help begins with a heading in bold, larger than the text beneath it.
+TEST_F(WindowKeys, TheHelpsHeadingsStandOutFromItsText)
+{
+    const std::vector<std::string> headings = {
+        "円周角の定理", "点を動かす", "チェックボックスで図を組み立てる", "ボタン",
+        "キーボード", "キーボードで図を動かす", "このプログラムについて"};
+    typeKey(focused(), Qt::Key_F1);
+    const std::vector<QWidget*> help = windowsTitled("使い方");
+    ASSERT_EQ(help.size(), 1u);
+    const auto* text = help[0]->findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    const QFont body = text->font();
+    std::vector<std::string> bold;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue;
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            // What the piece's format leaves unset it has from the text's font.
+            const QTextCharFormat format = piece.fragment().charFormat();
+            const bool isBold = format.hasProperty(QTextFormat::FontWeight)
+                ? format.fontWeight() >= QFont::Bold
+                : body.bold();
+            const qreal size = format.hasProperty(QTextFormat::FontPointSize)
+                ? format.fontPointSize()
+                : body.pointSizeF();
+            const bool heading = isBold && size > body.pointSizeF() * 1.1;
+            EXPECT_TRUE(heading || (!isBold && size == body.pointSizeF()))
+                << block.text().toStdString();
+            if (heading && piece == block.begin())
+                bold.push_back(block.text().toStdString());
+        }
+    }
+    EXPECT_EQ(bold, headings);
 }
 
 TEST_F(WindowKeys, HelpTellsEveryShortcutTheDragsTheBoxesTheVersionAndTheLicence)

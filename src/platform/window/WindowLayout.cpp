@@ -36,3 +36,18 @@ QRect placed(const Rect& design, const LayoutScale& at)
     const int bottom = edge(design.top + design.height, at.offset.y());
     return QRect(left, top, right - left, bottom - top);
 }
+
+QRect placedOver(QSize wanted, const QMargins& frame, const QRect& over, const QRect& room)
+{
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize outer =
+        wanted.boundedTo((room.size() - frameSize).expandedTo(QSize(1, 1))) + frameSize;
+    QRect placed(QPoint(), outer);
+    placed.moveCenter(over.center());
+    const auto within = [](int start, int length, int roomStart, int roomLength) {
+        return std::clamp(start, roomStart, std::max(roomStart, roomStart + roomLength - length));
+    };
+    placed.moveTopLeft(QPoint(within(placed.left(), outer.width(), room.left(), room.width()),
+                              within(placed.top(), outer.height(), room.top(), room.height())));
+    return placed.marginsRemoved(frame);
+}

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QMargins>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -22,3 +23,8 @@ double fitFactor(QSize room, QSize design, double smallest);
 // A rectangle of the layout in the window: its edges, not its size, rounded to whole pixels,
 // so that neighbours stay neighbours.
 QRect placed(const Rect& design, const LayoutScale& at);
+// Where a window that would be `wanted` large, in a frame of `frame`, lies centred over `over`
+// (a frame's rectangle too): no larger than fits `room` with its frame, and moved, frame and
+// all, inside `room` where the middle of `over` lies too near its edge. The window's own
+// rectangle, without the frame.
+QRect placedOver(QSize wanted, const QMargins& frame, const QRect& over, const QRect& room);
