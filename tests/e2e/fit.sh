@@ -13,28 +13,21 @@ e2e_start_display
 
 # The window's place and size on the screen without its frame: WX, WY, WIDTH, HEIGHT.
 client_geometry() {
-    info=$(xwininfo -id "$WIN")
-    WX=$(echo "$info" | awk '/Absolute upper-left X/ { print $4 }')
-    WY=$(echo "$info" | awk '/Absolute upper-left Y/ { print $4 }')
-    WIDTH=$(echo "$info" | awk '/Width:/ { print $2 }')
-    HEIGHT=$(echo "$info" | awk '/Height:/ { print $2 }')
+    # shellcheck disable=SC2046
+    set -- $(e2e_inside "$WIN")
+    WX=$1 WY=$2 WIDTH=$3 HEIGHT=$4
 }
 
 fitted_round_trip() { # what shot
     client_geometry
-    # The frame the window manager draws round the window: left, right, top, bottom.
-    frame=$(xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-    [ -n "$frame" ] || frame=0,0,0,0
-    left=$(echo "$frame" | cut -d, -f1)
-    right=$(echo "$frame" | cut -d, -f2)
-    top=$(echo "$frame" | cut -d, -f3)
-    bottom=$(echo "$frame" | cut -d, -f4)
-    [ $((WX - left)) -ge 0 ] && [ $((WY - top)) -ge 0 ] \
-        && [ $((WX + WIDTH + right)) -le 1920 ] && [ $((WY + HEIGHT + bottom)) -le 1080 ] \
-        || fail "$1: the window ${WIDTH}x$HEIGHT at $WX,$WY with its frame $frame is not on the screen"
+    # shellcheck disable=SC2046
+    set -- "$1" "$2" $(e2e_framed "$WIN")
+    [ "$3" -ge 0 ] && [ "$4" -ge 0 ] && [ "$5" -le 1920 ] && [ "$6" -le 1080 ] \
+        || fail "$1: the window's frame $3,$4 to $5,$6 is not on the screen"
     # The layout fills the window's width or height: 1014 by 700 window pixels, each of
     # them E2E_F screen pixels, centred.
-    E2E_F=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { f = w / 1014; if (h / 700 < f) f = h / 700; print f }')
+    E2E_F=$(awk -v w="$WIDTH" -v h="$HEIGHT" \
+        'BEGIN { f = w / 1014; if (h / 700 < f) f = h / 700; print f }')
     awk -v f="$E2E_F" 'BEGIN { exit !(f > 1.4 && f <= 1.55) }' \
         || fail "$1: the window ${WIDTH}x$HEIGHT is not as large as the screen allows"
     E2E_OX=$(awk -v f="$E2E_F" -v x="$WX" -v w="$WIDTH" 'BEGIN { print x + (w - 1014 * f) / 2 }')

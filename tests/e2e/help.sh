@@ -14,26 +14,12 @@ sleep 1
 e2e_start_app env QT_SCALE_FACTOR=2 "$1"
 sleep 1
 
-# The window's frame on the screen, as left top right bottom, the right and bottom edges
-# excluded.
-frame_of() {
-    info=$(xwininfo -id "$1")
-    x=$(echo "$info" | awk '/Absolute upper-left X/ { print $4 }')
-    y=$(echo "$info" | awk '/Absolute upper-left Y/ { print $4 }')
-    w=$(echo "$info" | awk '/Width:/ { print $2 }')
-    h=$(echo "$info" | awk '/Height:/ { print $2 }')
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-    [ -n "$extents" ] || extents=0,0,0,0
-    echo "$extents" | awk -F, -v x="$x" -v y="$y" -v w="$w" -v h="$h" \
-        '{ print x - $1, y - $3, x + w + $2, y + h + $4 }'
-}
-
 xdotool windowfocus --sync "$WIN" 2>/dev/null || true
 xdotool key --window "$WIN" F1
 HELP=$(timeout 10 xdotool search --sync --name "使い方" | head -n 1) || fail "F1 opened no help"
 sleep 1
 # shellcheck disable=SC2046
-set -- $(frame_of "$WIN") $(frame_of "$HELP")
+set -- $(e2e_framed "$WIN") $(e2e_framed "$HELP")
 [ "$5" -ge 0 ] && [ "$6" -ge 0 ] && [ "$7" -le 1920 ] && [ "$8" -le 1080 ] \
     || fail "the help's frame $5,$6 to $7,$8 is not on the screen"
 # Its middle is the window's, but where the screen's edge keeps it away: within 2 pixels

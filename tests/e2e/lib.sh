@@ -104,6 +104,21 @@ e2e_canvas_drag() {
 
 e2e_shot() { import -window root "$1"; }
 
+# A window's place and size on the screen without its frame: x y width height.
+e2e_inside() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+# The rectangle of a window with the frame its window manager draws round it (none without
+# one): left top right bottom, the right and bottom edges excluded.
+e2e_framed() {
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    # shellcheck disable=SC2046
+    set -- $(e2e_inside "$1") "${extents:-0,0,0,0}"
+    echo "$5" | awk -F, -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
+        '{ print x - $1, y - $3, x + w + $2, y + h + $4 }'
+}
+
 # The colour of a window pixel in a screenshot, as RRGGBB.
 e2e_pixel() {
     convert "$1" -format "%[hex:p{$((WX + $2 * E2E_SCALE)),$((WY + $3 * E2E_SCALE))}]" info: \

@@ -160,6 +160,14 @@ protected:
         ask.answer = FigurePath{path, format};
         saveFigureAs(f, ask, dialogs);
     }
+    // The figure saved as SVG, with nothing told; empty where it was not written.
+    QByteArray savedSvg()
+    {
+        save(inDir("figure.svg"), FigureFormat::Svg);
+        EXPECT_TRUE(dialogs.told.empty());
+        QFile file(QString::fromStdString(inDir("figure.svg")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     QStringList filesInDir() const
     {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -203,11 +211,7 @@ TEST_F(FigureSave, PngIsTheCopysImageAt192Dpi)
 
 TEST_F(FigureSave, SvgDrawsTheOverlaysAsShapesAndTextOverTheCanvasImage)
 {
-    save(inDir("figure.svg"), FigureFormat::Svg);
-    ASSERT_TRUE(dialogs.told.empty());
-    QFile file(QString::fromStdString(inDir("figure.svg")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader svg(&file);
+    QXmlStreamReader svg(savedSvg());
     std::map<std::string, int> elements;
     std::string text, viewBox;
     std::map<std::string, double> fontSizeOf;  // of each text, in the drawing area's pixels
@@ -248,11 +252,7 @@ TEST_F(FigureSave, SvgDrawsTheOverlaysAsShapesAndTextOverTheCanvasImage)
 // really uses and ends in a generic family.
 TEST_F(FigureSave, SvgNamesTheFacesTheWindowUsesAndAGenericFamily)
 {
-    save(inDir("figure.svg"), FigureFormat::Svg);
-    ASSERT_TRUE(dialogs.told.empty());
-    QFile file(QString::fromStdString(inDir("figure.svg")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader svg(&file);
+    QXmlStreamReader svg(savedSvg());
     const QString letterFace = QFontInfo(cachedFont(f.Label2(LetterO).style().font)).family();
     const QString gothicFace = QFontInfo(cachedFont({Face::Gothic, 12, false})).family();
     int texts = 0, named = 0;
