@@ -14,7 +14,8 @@ namespace {
 // How far the caption's ink reaches to the right of where it begins.
 int inkWidth(const QFontMetrics& metrics, const QString& caption)
 {
-    return std::max(metrics.horizontalAdvance(caption), metrics.tightBoundingRect(caption).right() + 1);
+    return std::max(metrics.horizontalAdvance(caption),
+                    metrics.tightBoundingRect(caption).right() + 1);
 }
 
 // The button's caption is painted after its indicator, its line centred on the button's

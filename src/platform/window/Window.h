@@ -14,7 +14,8 @@ class OptionGroup;
 // The program's one window: controls at fixed places of a layout drawn up in the window's own
 // pixels, shown as one at a factor f. f follows the window's size (the largest at which the
 // whole layout fits, centred, never below `kSmallestFactor`); the window starts at f = 1
-// unless that does not fit its screen's available area with the window manager's frame. F11 switches full screen on and off, Esc leaves it.
+// unless that does not fit its screen's available area with the window manager's frame. F11
+// switches full screen on and off, Esc leaves it.
 class Window {
 public:
     static constexpr double kSmallestFactor = 0.25;
