@@ -76,27 +76,14 @@ QString cssQuoted(QString name)
     return QLatin1Char('\'') + name + QLatin1Char('\'');
 }
 
-}  // namespace
-
-QString documentFontFamilies(const QString& family)
-{
-    for (const Face face : {Face::Gothic, Face::Mincho}) {
-        if (family != wantedFamilies(face).first())
-            continue;
-        const QString shown = QFontInfo(qtFont({face, 12, false})).family();
-        return cssQuoted(shown) + (face == Face::Mincho ? ", serif" : ", sans-serif");
-    }
-    return cssQuoted(family) + ", sans-serif";
-}
-
-QFont qtFont(const FontSpec& wanted, double factor)
+// A point size rather than a whole pixel size: 11 points are 14.67 pixels.
+QFont fontOfPoints(const FontSpec& wanted, double points)
 {
     QFont font;
     font.setFamilies(wantedFamilies(wanted.face));
     font.setStyleHint(wanted.face == Face::Mincho ? QFont::Serif : QFont::SansSerif,
                       QFont::PreferDefault);
-    // A point size rather than a whole pixel size: 11 points are 14.67 pixels.
-    font.setPointSizeF(wanted.points * factor * (layoutDpi / logicalDpi()));
+    font.setPointSizeF(points);
     font.setWeight(wanted.bold ? QFont::Bold : QFont::Normal);
     font.setStyle(QFont::StyleNormal);
     font.setUnderline(false);
@@ -110,6 +97,29 @@ QFont qtFont(const FontSpec& wanted, double factor)
     font.setStretch(QFont::AnyStretch);
     font.setHintingPreference(QFont::PreferDefaultHinting);
     return font;
+}
+
+}  // namespace
+
+QFont qtFont(const FontSpec& wanted, double factor)
+{
+    return fontOfPoints(wanted, wanted.points * factor * (layoutDpi / logicalDpi()));
+}
+
+QFont qtFontOn(const FontSpec& wanted, double deviceDpi)
+{
+    return fontOfPoints(wanted, wanted.points * (layoutDpi / deviceDpi));
+}
+
+QString documentFontFamilies(const QString& family)
+{
+    for (const Face face : {Face::Gothic, Face::Mincho}) {
+        if (family != wantedFamilies(face).first())
+            continue;
+        const QString shown = QFontInfo(qtFont({face, 12, false})).family();
+        return cssQuoted(shown) + (face == Face::Mincho ? ", serif" : ", sans-serif");
+    }
+    return cssQuoted(family) + ", sans-serif";
 }
 
 std::optional<QFont> latinFace(const QFont& font)

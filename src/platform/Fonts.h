@@ -11,6 +11,10 @@
 // whatever the desktop's DPI; every other property is set too, so that no desktop font shows
 // through.
 QFont qtFont(const FontSpec& wanted, double factor = 1);
+// The same font for a paint device of `deviceDpi` logical dots per inch (a file, an image, a
+// page), on which it is as many of the device's pixels high as it is of the layout's on the
+// window at factor one, whatever the screen's DPI.
+QFont qtFontOn(const FontSpec& wanted, double deviceDpi);
 
 // `font` in a face of Latin letters alone, of its kind (a serif beside a mincho face, a sans
 // serif beside a gothic one) and at the weight of the face it is drawn in: nothing where the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,23 @@ INSTANTIATE_TEST_SUITE_P(Fonts, FontPixels,
                       PixelCase{{Face::Gothic, 12, false}, 1.5, 24},
                       PixelCase{{Face::Mincho, 9.75, true}, 2, 26},
                       PixelCase{{Face::Gothic, 12, true}, 0.25, 4}));
+
+// On a device of any DPI (a file, an image, a page) the font for it is as many of the device's
+// pixels high as the window's font is of the layout's.
+TEST(Fonts, OnADeviceOfAnyDpiAFontIsAsHighAsOnTheWindow)
+{
+    const PixelCase cases[] = {{{Face::Mincho, 21.75, true}, 1, 29},
+                               {{Face::Gothic, 12, false}, 1, 16}};
+    for (const int dpi : {72, 96, 144, 192}) {
+        QImage device(8, 8, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(dpi / 0.0254));
+        ASSERT_EQ(device.logicalDpiY(), dpi);
+        for (const PixelCase& c : cases)
+            EXPECT_EQ(QFontInfo(QFont(qtFontOn(c.font, dpi), &device)).pixelSize(), c.pixels)
+                << c.font.points << " points at " << dpi;
+    }
+}
 
 TEST(Fonts, TheApplicationsFontIsTheWindowsDefaultFace)
 {

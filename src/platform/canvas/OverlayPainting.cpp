@@ -42,20 +42,34 @@ QRect enclosing(const RectF& r)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-const QFont& cachedFont(const FontSpec& wanted)
+namespace {
+
+// The screen's font where `deviceDpi` is 0.
+const QFont& cachedFont(const FontSpec& wanted, int deviceDpi)
 {
     struct Entry {
         FontSpec asked;
+        int dpi;
         QFont font;
     };
     static std::deque<Entry> cache;  // a deque keeps the returned references valid
     for (const Entry& e : cache) {
         if (e.asked.face == wanted.face && e.asked.points == wanted.points
-            && e.asked.bold == wanted.bold)
+            && e.asked.bold == wanted.bold && e.dpi == deviceDpi)
             return e.font;
     }
-    cache.push_back({wanted, qtFont(wanted)});
+    cache.push_back(
+        {wanted, deviceDpi, deviceDpi == 0 ? qtFont(wanted) : qtFontOn(wanted, deviceDpi)});
     return cache.back().font;
+}
+
+}  // namespace
+
+const QFont& cachedFont(const FontSpec& wanted) { return cachedFont(wanted, 0); }
+
+const QFont& fontOn(const FontSpec& wanted, const QPainter& p)
+{
+    return cachedFont(wanted, p.device()->logicalDpiY());
 }
 
 void paintLine(QPainter& p, const LineOverlay& line, const QRect& canvas)
@@ -101,16 +115,17 @@ void paintShape(QPainter& p, const ShapeOverlay& shape)
     p.drawEllipse(circle);
 }
 
-const QStaticText& LaidOutCaptions::of(const LabelOverlay& label, qreal scale)
+const QStaticText& LaidOutCaptions::of(const LabelOverlay& label, qreal scale, const QFont& font)
 {
     const auto found = entries_.find(&label);
     if (found != entries_.end() && found->second.caption == label.caption()
-        && found->second.scale == scale)
+        && found->second.scale == scale && found->second.font == font)
         return found->second.text;
     QStaticText text(QString::fromStdString(label.caption()));
     text.setTextFormat(Qt::PlainText);
-    text.prepare(QTransform::fromScale(scale, scale), cachedFont(label.style().font));
-    return entries_.insert_or_assign(&label, Entry{label.caption(), scale, std::move(text)})
+    text.prepare(QTransform::fromScale(scale, scale), font);
+    return entries_
+        .insert_or_assign(&label, Entry{label.caption(), scale, font, std::move(text)})
         .first->second.text;
 }
 
@@ -121,9 +136,10 @@ void paintLabel(QPainter& p, const LabelOverlay& label, Rgb text, LaidOutCaption
                      label.size().height);
     p.fillRect(box, colourOf(style.background));
     p.setPen(colourOf(text));
-    p.setFont(cachedFont(style.font));
+    const QFont& font = fontOn(style.font, p);
+    p.setFont(font);
     if (drawsLaidOut(p, label.caption())) {
-        p.drawStaticText(box.topLeft(), captions.of(label, p.deviceTransform().m11()));
+        p.drawStaticText(box.topLeft(), captions.of(label, p.deviceTransform().m11(), font));
         return;
     }
     // The box fits the text, so there is nothing to clip; and text clipped to its box is lost

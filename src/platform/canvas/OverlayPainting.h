@@ -40,7 +40,11 @@ void markFootprint(const Footprint& footprint, const QRect& canvas, Mark&& mark)
                         QRectF(canvas), kPieceLength, markPiece);
 }
 
+
+// The font of a face as the screen shows it, and as `p` draws it on its device: as many of the
+// painter's units high as on the window, whatever the device's DPI.
 const QFont& cachedFont(const FontSpec& wanted);
+const QFont& fontOn(const FontSpec& wanted, const QPainter& p);
 
 // Each kind of overlay as the canvas paints it, with the painter's antialiasing.
 // A line is stroked only within `canvas` and its pen's reach around it: where an end lies a
@@ -53,13 +57,14 @@ void paintShape(QPainter& p, const ShapeOverlay& shape);
 // of the time of laying it out on every paint, and gives the same pixels.
 class LaidOutCaptions {
 public:
-    // Laid out for a painter that scales canvas pixels by `scale` onto its device.
-    const QStaticText& of(const LabelOverlay& label, qreal scale = 1);
+    // Laid out in `font` for a painter that scales canvas pixels by `scale` onto its device.
+    const QStaticText& of(const LabelOverlay& label, qreal scale, const QFont& font);
 
 private:
     struct Entry {
         std::string caption;
         qreal scale;
+        QFont font;
         QStaticText text;
     };
     std::unordered_map<const LabelOverlay*, Entry> entries_;
