@@ -126,10 +126,12 @@ bool Application::displayAvailable()
 Application::Application(int& argc, char** argv)
 {
     keepEveryMovement();
-    // The desktop's settings may not replace the program's own look later on (qt6ct, for one,
-    // sets its font once the event loop runs); the desktop's DPI still scales the window.
-    QGuiApplication::setDesktopSettingsAware(false);
     app_ = std::make_unique<QApplication>(argc, argv);
+    // The desktop's settings may not replace the program's own look later on (qt6ct, for one,
+    // sets its font once the event loop runs); the desktop's DPI still scales the window. The
+    // platform theme has read them while the application was made: qt6ct, made without them,
+    // binds no standard key at all (Esc in a dialog, the arrows and Ctrl+V in a text field).
+    QGuiApplication::setDesktopSettingsAware(false);
     // The X11 platform switches merging back on while the application is made.
     keepEveryMovement();
     lookTheSameEverywhere();
