@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/output/FigureSaveDialog.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QStringList>
 #include <array>
 
 #include "platform/Language.h"
 #include "platform/window/Dialogs.h"
+#include "platform/window/SaveFileDialog.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -26,16 +24,12 @@ const std::array<KindOfFile, 3> kFileTypes{{
     {FigureFormat::Pdf, TRANSLATABLE("Dialogs", "PDF 文書 (*.pdf)")},
 }};
 
-// The file dialog that gives the typed name its format's ending before it asks, as it does
-// for any name that exists, whether the file may be replaced.
-class FigureFileDialog final : public QFileDialog {
+// The save dialog offering the figure's file types, which gives a name the ending of its
+// format.
+class FigureFileDialog final : public SaveFileDialog {
 public:
-    FigureFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title)
+    FigureFileDialog(QWidget* parent, const QString& title) : SaveFileDialog(parent, title)
     {
-        setOption(QFileDialog::DontUseNativeDialog);
-        setAcceptMode(QFileDialog::AcceptSave);
-        setFileMode(QFileDialog::AnyFile);
-        setDirectory(QDir::home());
         QStringList filters;
         for (const KindOfFile& type : kFileTypes)
             filters << type.shown();
@@ -43,27 +37,20 @@ public:
         labelForSaving(*this);
     }
 
-    // The file the dialog names, with the ending its format gives it.
-    FigurePath chosen() const
-    {
-        const QStringList files = selectedFiles();
-        return figurePathFor(files.isEmpty() ? std::string() : files.constFirst().toStdString(),
-                             chosenFormat());
-    }
+    FigurePath chosen() const { return pathFor(chosenFile()); }
 
-    void accept() override
+protected:
+    QString withEnding(const QString& file) const override
     {
-        const QStringList files = selectedFiles();
-        if (!files.isEmpty() && !QFileInfo(files.constFirst()).isDir()) {
-            // The dialog leaves the name field alone while it has the focus.
-            if (QWidget* typing = focusWidget())
-                typing->clearFocus();
-            selectFile(QString::fromStdString(chosen().path));
-        }
-        QFileDialog::accept();
+        return QString::fromStdString(pathFor(file).path);
     }
 
 private:
+    FigurePath pathFor(const QString& file) const
+    {
+        return figurePathFor(file.toStdString(), chosenFormat());
+    }
+
     FigureFormat chosenFormat() const
     {
         for (const KindOfFile& type : kFileTypes) {

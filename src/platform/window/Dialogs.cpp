@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window/Dialogs.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 
 #include "platform/Language.h"
+#include "platform/window/SaveFileDialog.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -19,6 +18,24 @@ QString withLineBreaks(const std::string& text)
 {
     return qt(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
+
+// A name that does not end in ".pdf" gets that ending.
+class PdfFileDialog final : public SaveFileDialog {
+public:
+    PdfFileDialog(QWidget* parent, const QString& title) : SaveFileDialog(parent, title)
+    {
+        setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    }
+
+protected:
+    QString withEnding(const QString& file) const override
+    {
+        return file.endsWith(kEnding, Qt::CaseInsensitive) ? file : file + kEnding;
+    }
+
+private:
+    static constexpr QLatin1StringView kEnding{".pdf"};
+};
 
 void showPlainText(QDialog& dialog)
 {
@@ -52,15 +69,12 @@ std::string WindowDialogs::askText(const std::string& title, const std::string& 
 
 std::string WindowDialogs::askSavePath(const std::string& title, const std::string& suggestedName)
 {
-    QFileDialog dialog(&window_.widget(), qt(title), QDir::homePath(),
-                       QStringLiteral("PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    PdfFileDialog dialog(&window_.widget(), qt(title));
     labelForSaving(dialog);
     dialog.selectFile(qt(suggestedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().constFirst().toStdString();
+    return dialog.chosenFile().toStdString();
 }
 
 void WindowDialogs::tell(const std::string& title, const std::string& message)

@@ -12,8 +12,8 @@ public:
     // A text-input dialog with an empty field: the text as typed, or empty text when
     // cancelled. Carriage returns in the prompt break its lines.
     virtual std::string askText(const std::string& title, const std::string& prompt) = 0;
-    // A dialog choosing a file to write, offering `suggestedName` in the home folder: the
-    // chosen path, or empty text when cancelled.
+    // A dialog choosing a PDF file to write, offering `suggestedName` in the home folder: the
+    // chosen path, ending in ".pdf", or empty text when cancelled.
     virtual std::string askSavePath(const std::string& title, const std::string& suggestedName) = 0;
     // A warning the user confirms.
     virtual void tell(const std::string& title, const std::string& message) = 0;
