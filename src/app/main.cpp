@@ -51,6 +51,9 @@ int main(int argc, char** argv)
     Application application(toolkitArgc, argv);
     Window window(1014, 700, 0xC0FFC0);
     const auto form = openForm1(window);
-    window.show();
+    if (request.fullScreen)
+        window.showFullScreen();
+    else
+        window.show();
     return application.run();
 }

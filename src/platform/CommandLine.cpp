@@ -58,6 +58,8 @@ QString helpText(std::span<const ShortcutHelp> shortcuts)
         {QStringLiteral("-h, --help"), q(translated("CommandLine", "このヘルプを表示して終了する"))},
         {QStringLiteral("-v, --version"),
          q(translated("CommandLine", "バージョンを表示して終了する"))},
+        {QStringLiteral("--full-screen"),
+         q(translated("CommandLine", "ウィンドウを全画面で開く（F11 と同じ）"))},
     };
     return q(translated("CommandLine", "使い方: %1 [オプション]")).arg(programName) + u'\n'
          + q(translated("CommandLine",
@@ -101,7 +103,8 @@ CommandLineRequest readCommandLine(int argc, const char* const* argv,
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
-    parser.addOptions({help, version});
+    const QCommandLineOption fullScreen(QStringLiteral("full-screen"));
+    parser.addOptions({help, version, fullScreen});
 
     if (!parser.parse(arguments))
         return usageError(parseError(parser));
@@ -113,5 +116,5 @@ CommandLineRequest readCommandLine(int argc, const char* const* argv,
         return ending(0, helpText(shortcuts), {});
     if (parser.isSet(version))
         return ending(0, QStringLiteral("%1 %2\n").arg(programName, programVersion()), {});
-    return {true, 0, {}, {}};
+    return {true, 0, {}, {}, parser.isSet(fullScreen)};
 }

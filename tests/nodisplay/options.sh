@@ -1,9 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program's own options answer without any display and end with status 0; every other
-# argument, the toolkit's own options among them, is refused on one line of stderr that names
-# it and points to --help, with status 2. They speak the locale's language: English under the
-# C locale and an English one, Japanese under a Japanese one.
+# The program's own options answer without any display and end with status 0, but
+# --full-screen, which asks for the window; every other argument, the toolkit's own options
+# among them, is refused on one line of stderr that names it and points to --help, with
+# status 2. They speak the locale's language: English under the C locale and an English one,
+# Japanese under a Japanese one.
 set -eu
 program=$1
 version=$2
@@ -39,7 +40,7 @@ for arguments in --help -h; do
     run $arguments
     [ "$status" -eq 0 ] || fail "status $status, not 0"
     [ "$(head -n 1 "$out")" = "Usage: enshukaku [options]" ] || fail "no usage line first"
-    for listed in "-h, --help" "-v, --version" F11 F1 Ctrl+C Ctrl+S Ctrl+P Ctrl+Shift+P Ctrl+Q; do
+    for listed in "-h, --help" "-v, --version" --full-screen F11 F1 Ctrl+C Ctrl+S Ctrl+P Ctrl+Shift+P Ctrl+Q; do
         grep -q -- "^  $listed  " "$out" || fail "'$listed' is not listed"
     done
     [ "$(awk 'length > 80' "$out")" = "" ] || fail "a line is wider than 80 columns"
@@ -87,6 +88,7 @@ extra extra
 -reverse -- -reverse
 bogus --version --bogus
 bogus --help --bogus
+extra --full-screen extra
 CASES
 
 lang=ja_JP.UTF-8
@@ -95,6 +97,13 @@ for arguments in --bogus extra; do
     [ "$status" -eq 2 ] || fail "status $status, not 2"
     grep -q -- "'${arguments#--}'.*詳しくは 'enshukaku --help'" "$err" || fail "no Japanese error"
 done
+
+# --full-screen asks for the window, which needs a display.
+lang=C.UTF-8
+arguments=--full-screen
+run $arguments
+[ "$status" -eq 2 ] || fail "status $status, not 2"
+grep -q DISPLAY "$err" || fail "the error does not name DISPLAY"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "options: ok"

@@ -314,6 +314,12 @@ void Window::show()
     layout_->widget.show();
 }
 
+void Window::showFullScreen()
+{
+    layout_->fit();
+    layout_->toggleFullScreen();
+}
+
 QWidget& Window::widget() { return layout_->widget; }
 
 double Window::factor() const { return layout_->at.factor; }

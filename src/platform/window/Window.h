@@ -39,6 +39,8 @@ public:
     void setTabOrder(const std::vector<Control*>& order);
 
     void show();
+    // Shows the window full screen, as F11 does; Esc brings it back at its own size.
+    void showFullScreen();
     QWidget& widget();
 
     // The factor at which the layout is shown now.
