@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,40 @@ TEST_F(WindowKeys, HelpTellsEveryShortcutTheDragsTheBoxesTheVersionAndTheLicence
                              "弧ＡＢ", "補助線", "nonClear", "GPL-3.0-or-later"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     EXPECT_NE(text.find(std::string("バージョン ") + programVersion()), std::string::npos);
+}
+
+// The sentence of the help that holds `about`, from its start to its full stop.
+std::string sentenceAbout(const std::string& text, const std::string& about)
+{
+    const std::size_t at = text.find(about);
+    if (at == std::string::npos)
+        return {};
+    std::size_t start = 0;
+    for (const std::string mark : {"・", "。", "\n"}) {
+        const std::size_t found = text.rfind(mark, at);
+        if (found != std::string::npos)
+            start = std::max(start, found + mark.size());
+    }
+    return text.substr(start, text.find("。", at) - start);
+}
+
+TEST_F(WindowKeys, HelpTellsWhatWipesTheMemoAndWhyTheColoursChangeWhenPLiesOnTheArc)
+{
+    struct Case {
+        const char* about;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {
+        {"メモは、", {"点を動かした", "nonClear", "弧ＡＢ", "∠ＡＰＢ", "∠ＡＯＢ", "初期画面", "消え"}},
+        {"弧ＡＢの上", {"点Ｐ", "反対側の弧", "360度", "灰色", "黒"}},
+    };
+    const std::string text = helpText();
+    for (const Case& c : cases) {
+        const std::string sentence = sentenceAbout(text, c.about);
+        ASSERT_FALSE(sentence.empty()) << c.about;
+        for (const char* name : c.names)
+            EXPECT_NE(sentence.find(name), std::string::npos) << sentence << " / " << name;
+    }
 }
 
 TEST_F(WindowKeys, CtrlCCopiesTheFigure)
