@@ -199,7 +199,7 @@ TEST_F(FigureSaveDialogTest, TellsAMissingFolderByThePathAsTypedAndStaysOpen)
     });
     EXPECT_FALSE(ask());
     ASSERT_TRUE(message);
-    EXPECT_TRUE(message->startsWith(QString::fromStdString("フォルダ「" + missing + "」が見つかりません")))
+    EXPECT_TRUE(message->startsWith(QString::fromStdString("フォルダー「" + missing + "」が見つかりません")))
         << message->toStdString();
     EXPECT_TRUE(stillOpen);
 }

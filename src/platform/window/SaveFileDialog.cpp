@@ -125,7 +125,7 @@ void SaveFileDialog::accept()
     const QString file = withEnding(typed);
     const QString folder = QFileInfo(file).path();
     if (!QFileInfo(folder).isDir()) {
-        tell(QStringLiteral("フォルダ「%1」が見つかりません。\nフォルダの名前を確かめてください。")
+        tell(QStringLiteral("フォルダー「%1」が見つかりません。\nフォルダーの名前を確かめてください。")
                  .arg(folder));
         return;
     }
