@@ -103,6 +103,28 @@ TEST_F(DialogBoxes, AskSavePathOffersTheSuggestedNameInTheHomeFolder)
     EXPECT_EQ(chosen, expected);
 }
 
+TEST_F(DialogBoxes, AskSavePathTakesTheTypedPathAsTypedWithThePdfEnding)
+{
+    const QDir home = QDir::home();
+    struct Case {
+        QString typed;
+        std::string chosen;
+    };
+    const Case cases[] = {
+        {QStringLiteral("花子"), home.filePath("花子.pdf").toStdString()},
+        {home.filePath("花子.PDF"), home.filePath("花子.PDF").toStdString()},
+        {QStringLiteral("~/x.txt"), home.filePath("x.txt.pdf").toStdString()},
+    };
+    for (const Case& c : cases) {
+        const auto watch = whenDialogOpens([&](QWidget& dialog) {
+            auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+            field->setText(c.typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialogs.askSavePath("保存", "x.pdf"), c.chosen) << c.typed.toStdString();
+    }
+}
+
 TEST_F(DialogBoxes, AskSavePathGivesNothingWhenCancelled)
 {
     const auto watch =
