@@ -199,8 +199,8 @@ TEST_F(FigureSaveDialogTest, TellsAMissingFolderByThePathAsTypedAndStaysOpen)
     });
     EXPECT_FALSE(ask());
     ASSERT_TRUE(message);
-    EXPECT_TRUE(message->startsWith(QString::fromStdString("フォルダー「" + missing + "」が見つかりません")))
-        << message->toStdString();
+    const std::string told = "フォルダー「" + missing + "」が見つかりません";
+    EXPECT_TRUE(message->startsWith(QString::fromStdString(told))) << message->toStdString();
     EXPECT_TRUE(stillOpen);
 }
 
@@ -236,9 +236,8 @@ TEST_F(FigureSaveDialogTest, SaysInWordsThatANameIsTooLongAndSavesNoSuchName)
         const std::optional<FigurePath> chosen = ask();
         EXPECT_EQ(chosen.has_value(), !c.tooLong);
         EXPECT_EQ(saidSo, c.tooLong);
-        if (c.tooLong) {
-            EXPECT_TRUE(said.contains("長すぎます") && said.contains("255")) << said.toStdString();
-        }
+        for (const char* words : {"長すぎます", "「.png」", "255"})
+            EXPECT_EQ(said.contains(QString::fromUtf8(words)), c.tooLong) << said.toStdString();
     }
 }
 

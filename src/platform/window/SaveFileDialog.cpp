@@ -90,6 +90,7 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title)
 {
     setOption(QFileDialog::DontUseNativeDialog);
     setIconProvider(&byName());
+    setDirectory(QDir::home());  // whatever a desktop's own dialog, set aside, was given
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
     setLabelText(QFileDialog::LookIn, QStringLiteral("保存する場所："));
@@ -166,8 +167,9 @@ void SaveFileDialog::showNameLimit()
         return;
     }
     const long longest = longestNameIn(file);
-    nameLimit_->setText(QStringLiteral("名前が長すぎます。ファイル名は、終わりの「.png」なども含めて"
-                                       "英数字で%1文字まで、かなや漢字ではおよそ%2文字までです。")
+    nameLimit_->setText(QStringLiteral("名前が長すぎます。ファイル名は、終わりの「.%1」も含めて"
+                                       "英数字で%2文字まで、かなや漢字ではおよそ%3文字までです。")
+                            .arg(QFileInfo(file).suffix())
                             .arg(longest)
                             .arg(longest / 3));
     nameLimit_->show();
