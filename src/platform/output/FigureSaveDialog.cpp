@@ -68,7 +68,7 @@ std::optional<FigurePath> WindowFigureSaveDialog::askFigurePath(const std::strin
 {
     FigureFileDialog dialog(&window_.widget(), QString::fromStdString(title));
     dialog.selectFile(QString::fromStdString(suggestedName));
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return std::nullopt;
     return dialog.chosen();
 }

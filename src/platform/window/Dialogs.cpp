@@ -74,7 +74,7 @@ std::string WindowDialogs::askSavePath(const std::string& title, const std::stri
     dialog.selectFile(qt(suggestedName));
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.chosenFile().toStdString();
+    return dialog.chosenFile().toStdString();  // empty when no file was chosen
 }
 
 void WindowDialogs::tell(const std::string& title, const std::string& message)

@@ -17,7 +17,8 @@ class SaveFileDialog : public QFileDialog {
 public:
     SaveFileDialog(QWidget* parent, const QString& title);
 
-    // The file chosen, with its ending, once the dialog has been accepted.
+    // The file chosen, with its ending, once the dialog has been accepted; empty text when the
+    // toolkit's own dialog was accepted without a name.
     const QString& chosenFile() const { return chosen_; }
 
     void accept() override;
