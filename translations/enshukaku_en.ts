@@ -103,6 +103,10 @@ the circle, and the inscribed angle APB always reads half the central angle AOB.
         <translation>enshukaku: no display found; DISPLAY must name an X display
 </translation>
     </message>
+    <message>
+        <source>ウィンドウを全画面で開く（F11 と同じ）</source>
+        <translation>Open the window full screen, as F11 does.</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -170,6 +174,10 @@ the circle, and the inscribed angle APB always reads half the central angle AOB.
         <translation>Print Preview</translation>
     </message>
     <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>保存する場所：</source>
         <translation>Look in:</translation>
     </message>
@@ -186,8 +194,20 @@ the circle, and the inscribed angle APB always reads half the central angle AOB.
         <translation>Save</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
+        <source>フォルダー「%1」が見つかりません。
+フォルダーの名前を確かめてください。</source>
+        <translation>The folder “%1” was not found.
+Check the folder’s name.</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます。ファイル名は、終わりの「.%1」も含めて英数字で%2文字まで、かなや漢字ではおよそ%3文字までです。</source>
+        <translation>The name is too long. A file name, with its ending “.%1”, may have up to %2 letters and digits, or about %3 kana or kanji.</translation>
+    </message>
+    <message>
+        <source>「%1」はもうあります。
+置き換えますか？</source>
+        <translation>“%1” already exists.
+Replace it?</translation>
     </message>
 </context>
 <context>
@@ -201,20 +221,6 @@ the circle, and the inscribed angle APB always reads half the central angle AOB.
         <translation>The inscribed angle theorem
 
 A circle with centre O and three points on it, A, B and P, shows the inscribed angle theorem at work. The central angle ∠AOB and the inscribed angle ∠APB are painted as coloured wedges, with their sizes in degrees. Wherever the points are moved, the inscribed angle is half the central angle.
-
-</translation>
-    </message>
-    <message>
-        <source>点を動かす
-・点Ｐ、Ａ、Ｂの近くでマウスの左ボタンを押し、そのまま動かすと、その点が円周に沿って動きます。角の大きさはすぐに書き直されます。
-・円の右上の青い四角（ハンドル）を左右に動かすと、円の大きさが変わります。このとき図は初めの表示に戻り、メモも消えます。
-・右ボタンを押すと、メモを消して角の色をかき直します。
-
-</source>
-        <translation>Moving the points
-• Press the left mouse button near the point P, A or B and move the mouse: the point moves along the circle, and the sizes of the angles follow at once.
-• Move the blue square at the top right of the circle (the handle) left or right to change the size of the circle. The figure then starts afresh, and the memo is erased.
-• The right mouse button erases the memo and paints the angles anew.
 
 </translation>
     </message>
@@ -239,28 +245,6 @@ A circle with centre O and three points on it, A, B and P, shows the inscribed a
 • Arc AB: paints a coloured band along the arc AB.
 • Guide: shows the diameter through P and its other end C.
 • Keep all: moving a point leaves the colours painted before, so that its path stays on the figure.
-
-</translation>
-    </message>
-    <message>
-        <source>ボタン
-・初期画面：図を初めの形に戻します。
-・直線：ドラッグで直線を５本まで引きます。色は赤・緑・青・黒から選び、番号のチェックを外すとその直線が消えます。
-・メモ：ドラッグで手書きのメモを書きます。色と太さ、消しゴムを選べます。
-・方眼：25ピクセルごとの方眼を表示します。
-・跡を残す／跡を消す：今の点Ｐの位置と弦を５カ所まで残し、新しい跡から順に消します。
-・印刷：名前を入れて、画面を印刷します。
-・終了：プログラムを終わります。
-
-</source>
-        <translation>Buttons
-• Reset: puts the figure back as it began.
-• Line: drag to draw up to five straight lines, in red (R), green (G), blue (B) or black (Bk); unticking a line&apos;s number takes it away.
-• Memo: drag to write a memo by hand, in red (R), green (G) or blue (B), Bold or Fine, or rub it out with the eraser.
-• Grid: shows a grid of 25-pixel squares.
-• Trace / Erase: leaves the point P where it is now, with its chords, up to five times, and erases those traces, the newest first.
-• Print: prints the window with a name you type.
-• Quit: ends the program.
 
 </translation>
     </message>
@@ -315,6 +299,44 @@ Licence: the GNU General Public License, version 3 or any later version (GPL-3.0
     <message>
         <source>使い方</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>点を動かす
+・点Ｐ、Ａ、Ｂの近くでマウスの左ボタンを押し、そのまま動かすと、その点が円周に沿って動きます。角の大きさはすぐに書き直されます。
+・点Ｐを弧ＡＢの上（ＡとＢのあいだ）へ動かすと、∠ＡＰＢはＰのない反対側の弧に対する円周角になるので、中心角は反対側の角（360度からひいた大きさ）を灰色で、∠ＡＰＢと弧の帯は黒で示します。
+・円の右上の青い四角（ハンドル）を左右に動かすと、円の大きさが変わります。このとき図は初めの表示に戻り、メモも消えます。
+・右ボタンを押すと、メモを消して角の色をかき直します。
+
+</source>
+        <translation>Moving the points
+• Press the left mouse button near the point P, A or B and move the mouse: the point moves along the circle, and the sizes of the angles follow at once.
+• Move P onto the arc AB (between A and B) and ∠APB becomes the inscribed angle on the other arc, the one without P: the central angle is then shown as the other angle (360 degrees less) in grey, and ∠APB and the arc’s band in black.
+• Move the blue square at the top right of the circle (the handle) left or right to change the size of the circle. The figure then starts afresh, and the memo is erased.
+• The right mouse button erases the memo and paints the angles anew.
+
+</translation>
+    </message>
+    <message>
+        <source>ボタン
+・初期画面：図を初めの形に戻します。
+・直線：ドラッグで直線を５本まで引きます。色は赤・緑・青・黒から選び、番号のチェックを外すとその直線が消えます。
+・メモ：ドラッグで手書きのメモを書きます。色と太さ、消しゴムを選べます。メモは、点を動かしたとき（nonClear にチェックがないとき）、弧ＡＢのチェックを入れたときと外したとき、∠ＡＰＢや∠ＡＯＢのチェックが外れたとき、初期画面を押したときにも消えます。
+・方眼：25ピクセルごとの方眼を表示します。
+・跡を残す／跡を消す：今の点Ｐの位置と弦を５カ所まで残し、新しい跡から順に消します。
+・印刷：名前を入れて、画面を印刷します。
+・終了：プログラムを終わります。
+
+</source>
+        <translation>Buttons
+• Reset: puts the figure back as it began.
+• Line: drag to draw up to five straight lines, in red (R), green (G), blue (B) or black (Bk); unticking a line&apos;s number takes it away.
+• Memo: drag to write a memo by hand, in red (R), green (G) or blue (B), Bold or Fine, or rub it out with the eraser. The memo is also erased when a point is moved (while Keep all is not ticked), when Arc AB is ticked or unticked, when ∠APB or ∠AOB is unticked, and by Reset.
+• Grid: shows a grid of 25-pixel squares.
+• Trace / Erase: leaves the point P where it is now, with its chords, up to five times, and erases those traces, the newest first.
+• Print: prints the window with a name you type.
+• Quit: ends the program.
+
+</translation>
     </message>
 </context>
 <context>

@@ -226,7 +226,7 @@ TEST_F(WindowKeys, HelpTellsWhatWipesTheMemoAndWhyTheColoursChangeWhenPLiesOnThe
         {"メモは、", {"点を動かした", "nonClear", "弧ＡＢ", "∠ＡＰＢ", "∠ＡＯＢ", "初期画面", "消え"}},
         {"弧ＡＢの上", {"点Ｐ", "反対側の弧", "360度", "灰色", "黒"}},
     };
-    const std::string text = helpText();
+    const std::string text = helpText(keyActions());
     for (const Case& c : cases) {
         const std::string sentence = sentenceAbout(text, c.about);
         ASSERT_FALSE(sentence.empty()) << c.about;

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "platform/Language.h"
-#include "platform/window/Dialogs.h"
 #include "platform/window/SaveFileDialog.h"
 #include "platform/window/Window.h"
 
@@ -34,7 +33,6 @@ public:
         for (const KindOfFile& type : kFileTypes)
             filters << type.shown();
         setNameFilters(filters);
-        labelForSaving(*this);
     }
 
     FigurePath chosen() const { return pathFor(chosenFile()); }

@@ -45,15 +45,6 @@ void showPlainText(QDialog& dialog)
 
 }  // namespace
 
-void labelForSaving(QFileDialog& dialog)
-{
-    dialog.setLabelText(QFileDialog::LookIn, qt(translated("Dialogs", "保存する場所：")));
-    dialog.setLabelText(QFileDialog::FileName, qt(translated("Dialogs", "ファイル名：")));
-    dialog.setLabelText(QFileDialog::FileType, qt(translated("Dialogs", "ファイルの種類：")));
-    dialog.setLabelText(QFileDialog::Accept, qt(translated("Dialogs", "保存")));
-    dialog.setLabelText(QFileDialog::Reject, qt(translated("Dialogs", "キャンセル")));
-}
-
 std::string WindowDialogs::askText(const std::string& title, const std::string& prompt)
 {
     QInputDialog dialog(&window_.widget());
@@ -70,7 +61,6 @@ std::string WindowDialogs::askText(const std::string& title, const std::string& 
 std::string WindowDialogs::askSavePath(const std::string& title, const std::string& suggestedName)
 {
     PdfFileDialog dialog(&window_.widget(), qt(title));
-    labelForSaving(dialog);
     dialog.selectFile(qt(suggestedName));
     if (dialog.exec() != QDialog::Accepted)
         return {};

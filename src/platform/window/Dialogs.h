@@ -2,7 +2,6 @@
 #pragma once
 #include <string>
 
-class QFileDialog;
 class Window;
 
 // The questions and messages the program puts to the user in dialogs.
@@ -31,7 +30,3 @@ public:
 private:
     Window& window_;
 };
-
-// A dialog that saves a file, labelled in the user's language: the toolkit's translations
-// name the parts of a dialog that opens files.
-void labelForSaving(QFileDialog& dialog);

@@ -16,7 +16,11 @@
 #include <QUrl>
 #include <climits>
 
+#include "platform/Language.h"
+
 namespace {
+
+QString said(const std::string& text) { return QString::fromStdString(text); }
 
 // Icons and kinds of file told by the files' names alone. The toolkit's own provider reads a
 // file whose name does not tell its kind, and a file of /proc can keep a reader waiting for
@@ -93,11 +97,11 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title)
     setDirectory(QDir::home());  // whatever a desktop's own dialog, set aside, was given
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);
-    setLabelText(QFileDialog::LookIn, QStringLiteral("保存する場所："));
-    setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名："));
-    setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類："));
-    setLabelText(QFileDialog::Accept, QStringLiteral("保存"));
-    setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    setLabelText(QFileDialog::LookIn, said(translated("Dialogs", "保存する場所：")));
+    setLabelText(QFileDialog::FileName, said(translated("Dialogs", "ファイル名：")));
+    setLabelText(QFileDialog::FileType, said(translated("Dialogs", "ファイルの種類：")));
+    setLabelText(QFileDialog::Accept, said(translated("Dialogs", "保存")));
+    setLabelText(QFileDialog::Reject, said(translated("Dialogs", "キャンセル")));
 
     nameField_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     nameLimit_ = new QLabel(this);
@@ -126,7 +130,8 @@ void SaveFileDialog::accept()
     const QString file = withEnding(typed);
     const QString folder = QFileInfo(file).path();
     if (!QFileInfo(folder).isDir()) {
-        tell(QStringLiteral("フォルダー「%1」が見つかりません。\nフォルダーの名前を確かめてください。")
+        tell(said(translated("Dialogs",
+                             "フォルダー「%1」が見つかりません。\nフォルダーの名前を確かめてください。"))
                  .arg(folder));
         return;
     }
@@ -167,8 +172,9 @@ void SaveFileDialog::showNameLimit()
         return;
     }
     const long longest = longestNameIn(file);
-    nameLimit_->setText(QStringLiteral("名前が長すぎます。ファイル名は、終わりの「.%1」も含めて"
-                                       "英数字で%2文字まで、かなや漢字ではおよそ%3文字までです。")
+    nameLimit_->setText(said(translated("Dialogs",
+                                        "名前が長すぎます。ファイル名は、終わりの「.%1」も含めて"
+                                        "英数字で%2文字まで、かなや漢字ではおよそ%3文字までです。"))
                             .arg(QFileInfo(file).suffix())
                             .arg(longest)
                             .arg(longest / 3));
@@ -185,7 +191,7 @@ void SaveFileDialog::tell(const QString& message)
 bool SaveFileDialog::mayReplace(const QString& file)
 {
     QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    QStringLiteral("「%1」はもうあります。\n置き換えますか？")
+                    said(translated("Dialogs", "「%1」はもうあります。\n置き換えますか？"))
                         .arg(QFileInfo(file).fileName()),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setTextFormat(Qt::PlainText);
