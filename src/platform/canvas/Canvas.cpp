@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/AccessibleText.h"
+#include "platform/canvas/CanvasContents.h"
 #include "platform/canvas/CanvasMarks.h"
 #include "platform/canvas/CanvasWidget.h"
 #include "platform/canvas/RememberedPicture.h"
@@ -298,6 +299,39 @@ struct Canvas::Impl {
         picture = RememberedPicture{};
     }
 
+    std::shared_ptr<const CanvasContents> contents(const CanvasContents* earlier) const
+    {
+        auto kept = std::make_shared<CanvasContents>();
+        kept->size = widget.image().size();
+        kept->scale = imageScale;
+        kept->rows = packRows(widget.image());
+        kept->recordLost = recordLost;
+        if (!recordLost)
+            kept->record = keepRecord(marks, earlier ? earlier->record : nullptr);
+        kept->drawWidth = drawWidth;
+        kept->fillSolid = fillSolid;
+        kept->fillColour = fillColour;
+        return kept;
+    }
+
+    // Like a change of resolution, the whole image is new: everything is ink, nothing is
+    // remembered, and all of it is repainted.
+    void restore(const CanvasContents& kept)
+    {
+        marks = recordMarks(kept.record.get());
+        recordLost = kept.recordLost;
+        drawWidth = kept.drawWidth;
+        fillSolid = kept.fillSolid;
+        fillColour = kept.fillColour;
+        imageScale = kept.scale;
+        widget.replaceImage(unpackRows(kept.rows, kept.size));
+        outlines.clear();
+        ink.clear();
+        ink.add(widget.image().rect());
+        picture = RememberedPicture{};
+        redraw();
+    }
+
     CanvasWidget widget;
     QRgb background;
     qreal imageScale = 1;
@@ -333,27 +367,46 @@ Canvas::~Canvas() = default;
 int Canvas::width() const { return impl_->widget.canvasWidth(); }
 int Canvas::height() const { return impl_->widget.canvasHeight(); }
 
-void Canvas::clear() { impl_->clear(); }
+void Canvas::clear()
+{
+    ++changes_;
+    impl_->clear();
+}
 
 void Canvas::line(float x1, float y1, float x2, float y2, int colour)
 {
+    ++changes_;
     impl_->draw({CanvasMark::Kind::Line, impl_->drawWidth, colour, 0, x1, y1, x2, y2});
 }
 
 void Canvas::circle(float x, float y, float radius, int colour)
 {
+    ++changes_;
     impl_->draw({CanvasMark::Kind::Circle, impl_->drawWidth, colour, 0, x, y, radius, 0});
 }
 
-void Canvas::setDrawWidth(int pixels) { impl_->drawWidth = std::max(1, pixels); }
+void Canvas::setDrawWidth(int pixels)
+{
+    ++changes_;
+    impl_->drawWidth = std::max(1, pixels);
+}
 int Canvas::drawWidth() const { return impl_->drawWidth; }
-void Canvas::setFillSolid(bool solid) { impl_->fillSolid = solid; }
+void Canvas::setFillSolid(bool solid)
+{
+    ++changes_;
+    impl_->fillSolid = solid;
+}
 bool Canvas::fillSolid() const { return impl_->fillSolid; }
-void Canvas::setFillColour(int colour) { impl_->fillColour = colour; }
+void Canvas::setFillColour(int colour)
+{
+    ++changes_;
+    impl_->fillColour = colour;
+}
 int Canvas::fillColour() const { return impl_->fillColour; }
 
 void Canvas::floodFill(int x, int y, int boundary)
 {
+    ++changes_;
     if (impl_->fillSolid)
         impl_->floodFill(x, y, boundary);
 }
@@ -372,6 +425,17 @@ Rgb Canvas::pixel(int x, int y) const
 
 Canvas::Batch::Batch(Canvas& canvas) : canvas_(canvas) { canvas_.impl_->beginBatch(); }
 Canvas::Batch::~Batch() { canvas_.impl_->endBatch(); }
+
+std::shared_ptr<const CanvasContents> Canvas::contents(const CanvasContents* earlier) const
+{
+    return impl_->contents(earlier);
+}
+
+void Canvas::restore(const CanvasContents& contents)
+{
+    ++changes_;
+    impl_->restore(contents);
+}
 
 Canvas::Recall Canvas::recall(std::span<const double> key) { return impl_->recall(key); }
 void Canvas::keepPicture() { impl_->keep(); }

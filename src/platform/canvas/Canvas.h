@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <unordered_set>
 
 #include "platform/Colour.h"
 #include "platform/Geometry.h"
@@ -12,6 +14,7 @@
 #include "platform/canvas/Overlay.h"
 
 class CanvasWidget;
+struct CanvasContents;
 
 // The drawing surface: a persistent image that keeps what is drawn into it, with overlays above.
 // Colours of drawing operations are palette indices; coordinates are canvas pixels, origin at
@@ -62,6 +65,7 @@ public:
     template <class Paint>
     void paintRemembered(std::span<const double> key, Paint&& paint)
     {
+        ++changes_;
         switch (recall(key)) {
         case Recall::Replayed:
             return;
@@ -74,6 +78,17 @@ public:
             return;
         }
     }
+
+    // What the image holds, kept compactly to be laid down again exactly: its pixels, the
+    // record of what drew them and the drawing settings. The record shares the marks it
+    // begins with with those of `earlier`, the contents kept before.
+    std::shared_ptr<const CanvasContents> contents(const CanvasContents* earlier) const;
+    // The image as `contents` kept it, drawn anew from its record where the resolution has
+    // changed since; all of the canvas is repainted.
+    void restore(const CanvasContents& contents);
+    // Counts what may have changed the image or the drawing settings: while it stays, the
+    // contents stay.
+    std::uint64_t changes() const { return changes_; }
 
     // Overlays; the depth orders them, larger depths above.
     LineOverlay& addLine(int depth, Rgb colour, int width);
@@ -110,4 +125,11 @@ private:
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    std::uint64_t changes_ = 0;
 };
+
+// Whether two contents show the same: the same record and settings, and where they were kept
+// at one resolution the same pixels.
+bool sameContents(const CanvasContents& a, const CanvasContents& b);
+// The bytes that `contents` holds and that are not among `counted` yet; they are now.
+std::size_t uncountedBytes(const CanvasContents& contents, std::unordered_set<const void*>& counted);
