@@ -74,6 +74,12 @@ void CheckBox::setValue(int value)
     takeValue(value);
 }
 
+void CheckBox::restore(int value)
+{
+    static_cast<QCheckBox&>(widget()).setChecked(value != 0);
+    value_ = value;
+}
+
 void CheckBox::takeValue(int value)
 {
     value_ = value;

@@ -72,6 +72,9 @@ public:
     int value() const { return value_; }
     bool ticked() const { return value_ != 0; }
     void setValue(int value);
+    // Takes the value without running the click handler: the box is brought back as it was,
+    // with what its handler did then.
+    void restore(int value);
     void onClick(std::function<void()> handler) { handler_ = std::move(handler); }
     // A click by the user: ignored while disabled; toggles the tick.
     void click();
