@@ -2,6 +2,7 @@
 #include "app/Keys.h"
 
 #include "app/Help.h"
+#include "app/UndoRedo.h"
 #include "figure/Form1.h"
 #include "platform/Language.h"
 #include "print/FigureOut.h"
@@ -11,6 +12,9 @@ const std::vector<KeyAction>& keyActions()
 {
     // The keys that stand for buttons click them, as the user would.
     static const std::vector<KeyAction> actions{
+        {Shortcut::Undo, TRANSLATABLE("Keys", "元に戻す（最後の操作を取り消す）"), undoLastStep},
+        {Shortcut::Redo, TRANSLATABLE("Keys", "やり直す（取り消した操作をもう一度行う）"),
+         redoNextStep},
         {Shortcut::Copy, TRANSLATABLE("Keys", "図をコピーする（画像として貼り付けられます）"),
          copyFigure},
         {Shortcut::Save, TRANSLATABLE("Keys", "図を PNG、SVG、PDF のファイルに保存する"),

@@ -37,49 +37,79 @@ void Form1_Load(Form1& f)
 
 void Command1_Click(Form1& f) { ResetFigure(f); }
 
+namespace {
+
+// A handler of the user's events, after which what changed of the lesson is one step of its
+// history; handlers it runs on the way (a box that a box unticks) are part of that step.
+template <class Handler>
+auto step(Form1& f, Handler handler)
+{
+    return [&f, handler](auto... event) {
+        f.history.begin();
+        handler(event...);
+        f.history.end(f);
+    };
+}
+
+bool arrowKey(CanvasKey key)
+{
+    return key == CanvasKey::Left || key == CanvasKey::Right || key == CanvasKey::Up
+        || key == CanvasKey::Down;
+}
+
+}  // namespace
+
 void wireHandlers(Form1& f)
 {
     // A screen reader can press a button while the canvas keeps the focus: the keys follow a
     // reset and a change of mode.
-    f.Command1.onClick([&f] {
+    f.Command1.onClick(step(f, [&f] {
         Command1_Click(f);
         followTheMode(f);
-    });
+    }));
     f.Command2.onClick([] { Application::end(); });
-    f.Command3.onClick([&f] {
+    f.Command3.onClick(step(f, [&f] {
         Command3_Click(f);
         followTheMode(f);
-    });
-    f.Command4.onClick([&f] { Command4_Click(f); });
-    f.Command5.onClick([&f] {
+    }));
+    f.Command4.onClick(step(f, [&f] { Command4_Click(f); }));
+    f.Command5.onClick(step(f, [&f] {
         Command5_Click(f);
         followTheMode(f);
-    });
+    }));
     f.Command6.onClick([&f] { Command6_Click(f); });
-    f.Command7.onClick([&f](int i) { Command7_Click(f, i); });
-    f.Check1.onClick([&f](int i) { Check1_Click(f, i); });
-    f.Option1.onClick([&f](int i) { Option1_Click(f, i); });
-    f.Option2.onClick([&f](int i) { Option2_Click(f, i); });
+    f.Command7.onClick(step(f, [&f](int i) { Command7_Click(f, i); }));
+    f.Check1.onClick(step(f, [&f](int i) { Check1_Click(f, i); }));
+    f.Option1.onClick(step(f, [&f](int i) { Option1_Click(f, i); }));
+    f.Option2.onClick(step(f, [&f](int i) { Option2_Click(f, i); }));
 
-    f.Check2.onClick([&f](int i) { Check2_Click(f, i); });
-    f.Check4.onClick([&f] { Check4_Click(f); });
-    f.Check5.onClick([&f] { Check5_Click(f); });
-    f.Check6.onClick([&f] { Check6_Click(f); });
-    f.Check7.onClick([&f] { Check7_Click(f); });
-    f.Check8.onClick([&f] { Check8_Click(f); });
+    f.Check2.onClick(step(f, [&f](int i) { Check2_Click(f, i); }));
+    f.Check3.onClick(step(f, [] {}));
+    f.Check4.onClick(step(f, [&f] { Check4_Click(f); }));
+    f.Check5.onClick(step(f, [&f] { Check5_Click(f); }));
+    f.Check6.onClick(step(f, [&f] { Check6_Click(f); }));
+    f.Check7.onClick(step(f, [&f] { Check7_Click(f); }));
+    f.Check8.onClick(step(f, [&f] { Check8_Click(f); }));
 
-    f.gamen.onPointerDown([&f](int button, float x, float y) { gamen_MouseDown(f, button, x, y); });
-    // The focus ring follows its point wherever the pointer moves it.
+    f.gamen.onPointerDown(
+        step(f, [&f](int button, float x, float y) { gamen_MouseDown(f, button, x, y); }));
+    // The focus ring follows its point wherever the pointer moves it. A movement alone is no
+    // step: a drag is one from its press to its release.
     f.gamen.onPointerMove([&f](int button, float x, float y) {
         gamen_MouseMove(f, button, x, y);
         placeFocusRing(f);
     });
     // The fifth straight line ends the straight-line mode.
-    f.gamen.onPointerUp([&f](int button, float x, float y) {
+    f.gamen.onPointerUp(step(f, [&f](int button, float x, float y) {
         gamen_MouseUp(f, button, x, y);
         followTheMode(f);
+    }));
+    f.gamen.onKey([&f](CanvasKey key, bool shift) {
+        f.history.begin();
+        const bool taken = gamen_KeyDown(f, key, shift);
+        f.history.end(f, arrowKey(key) ? f.keyTarget : drag::nothing);
+        return taken;
     });
-    f.gamen.onKey([&f](CanvasKey key, bool shift) { return gamen_KeyDown(f, key, shift); });
     f.gamen.onFocus([&f](CanvasFocus change) { gamen_Focus(f, change); });
     wireShortcuts(f);
 }
@@ -90,5 +120,6 @@ std::unique_ptr<Form1> openForm1(Window& window)
     prepareAccessibility(*form);
     wireHandlers(*form);
     Form1_Load(*form);
+    form->history.settle(*form);
     return form;
 }

@@ -38,3 +38,9 @@ inline constexpr std::int16_t pointA = 2;
 inline constexpr std::int16_t pointB = 3;
 inline constexpr std::int16_t handle = 4;
 }  // namespace drag
+
+// Whether the pointer is pressed on the canvas for a drag, a memo stroke or a straight line.
+inline bool pressInProgress(const FigureState& s)
+{
+    return s.dragTarget != drag::nothing || s.penDown != 0 || s.lineDrawing != 0;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "figure/FigureState.h"
+#include "figure/History.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/window/ControlArray.h"
 #include "platform/window/Controls.h"
@@ -75,4 +76,6 @@ struct Form1 {
     // What the keys move while the canvas has the focus (a drag target), and whether it has.
     std::int16_t keyTarget = drag::pointP;
     bool keyFocus = false;
+    // The lesson's steps, for undo and redo.
+    History history{};
 };

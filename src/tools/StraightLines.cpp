@@ -102,3 +102,13 @@ void straightLineUp(Form1& f, float x, float y)
     if (s.lineSlot == 0)
         Command5_Click(f);
 }
+
+void followTheSlots(Form1& f)
+{
+    FigureState& s = f.state;
+    if (s.lineMode == 0)
+        return;
+    s.lineSlot = lowestFreeSlot(f);
+    if (s.lineSlot == 0)
+        Command5_Click(f);
+}

@@ -10,3 +10,6 @@ void Check1_Click(Form1& f, int slot);     // a slot box; unticking removes its 
 void straightLineDown(Form1& f, float x, float y);
 void straightLineMove(Form1& f, float x, float y);
 void straightLineUp(Form1& f, float x, float y);
+// The slot boxes were brought back as they were: the next line takes the lowest free slot, and
+// with none free the straight-line mode ends, as it does after the fifth line.
+void followTheSlots(Form1& f);

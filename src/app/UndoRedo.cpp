@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/UndoRedo.h"
+
+#include "figure/Form1.h"
+#include "interact/KeySteps.h"
+#include "tools/PressInProgress.h"
+#include "tools/StraightLines.h"
+
+namespace {
+
+// The tools go on with the lesson brought back.
+void followTheLesson(Form1& f)
+{
+    followTheSlots(f);
+    followTheMode(f);
+}
+
+}  // namespace
+
+void undoLastStep(Form1& f)
+{
+    endPressInProgress(f);
+    if (f.history.undo(f))
+        followTheLesson(f);
+}
+
+void redoNextStep(Form1& f)
+{
+    endPressInProgress(f);
+    if (f.history.redo(f))
+        followTheLesson(f);
+}

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "figure/History.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "figure/Form1.h"
+#include "figure/WindowState.h"
+
+void History::end(const Form1& f, std::int16_t keyStepOn)
+{
+    if (--depth_ > 0)
+        return;
+    record(f, keyStepOn);
+}
+
+void History::settle(const Form1& f) { record(f, drag::nothing); }
+
+void History::record(const Form1& f, std::int16_t keyStepOn)
+{
+    const bool runGoesOn = keyStepOn != drag::nothing && keyStepOn == keyRun_;
+    keyRun_ = drag::nothing;
+    if (pressInProgress(f.state))
+        return;
+    const bool canvasUnchanged = settled_ && f.gamen.changes() == settledChanges_;
+    auto now = captureWindow(f, settled_.get(), canvasUnchanged);
+    settledChanges_ = f.gamen.changes();
+    if (!settled_) {
+        settled_ = std::move(now);
+        return;
+    }
+    if (sameWindow(*now, *settled_)) {
+        if (runGoesOn)
+            keyRun_ = keyStepOn;
+        return;
+    }
+    if (runGoesOn && !done_.empty()) {
+        done_.back().after = now;
+        keyRun_ = keyStepOn;
+        // Steps that lead back to where the run began leave nothing to undo.
+        if (sameWindow(*done_.back().before, *now)) {
+            done_.pop_back();
+            keyRun_ = drag::nothing;
+        }
+    } else {
+        done_.push_back({settled_, now});
+        undone_.clear();
+        keyRun_ = keyStepOn;
+    }
+    settled_ = std::move(now);
+    keepWithinBudget();
+}
+
+bool History::undo(Form1& f)
+{
+    settle(f);
+    if (done_.empty() || pressInProgress(f.state))
+        return false;
+    Step step = std::move(done_.back());
+    done_.pop_back();
+    bringBack(f, step.before);
+    undone_.push_back(std::move(step));
+    return true;
+}
+
+bool History::redo(Form1& f)
+{
+    settle(f);
+    if (undone_.empty() || pressInProgress(f.state))
+        return false;
+    Step step = std::move(undone_.back());
+    undone_.pop_back();
+    bringBack(f, step.after);
+    done_.push_back(std::move(step));
+    return true;
+}
+
+void History::bringBack(Form1& f, const std::shared_ptr<const WindowState>& state)
+{
+    restoreWindow(f, *state, *settled_);
+    settled_ = state;
+    settledChanges_ = f.gamen.changes();
+    keyRun_ = drag::nothing;
+}
+
+std::size_t History::bytes() const
+{
+    if (!settled_)
+        return 0;
+    std::unordered_set<const void*> counted;
+    std::size_t total = uncountedBytes(*settled_, counted);
+    const auto count = [&](const Step& step) {
+        total += uncountedBytes(*step.before, counted) + uncountedBytes(*step.after, counted);
+    };
+    std::for_each(done_.begin(), done_.end(), count);
+    std::for_each(undone_.begin(), undone_.end(), count);
+    return total;
+}
+
+void History::keepWithinBudget()
+{
+    while (done_.size() > 1 && bytes() > kMostBytes)
+        done_.pop_front();
+}
