@@ -120,6 +120,6 @@ std::unique_ptr<Form1> openForm1(Window& window)
     prepareAccessibility(*form);
     wireHandlers(*form);
     Form1_Load(*form);
-    form->history.settle(*form);
+    form->history.start(*form);
     return form;
 }

@@ -14,21 +14,25 @@ void History::end(const Form1& f, std::int16_t keyStepOn)
     record(f, keyStepOn);
 }
 
+void History::start(const Form1& f)
+{
+    done_.clear();
+    undone_.clear();
+    keyRun_ = drag::nothing;
+    settled_ = captureWindow(f, nullptr, false);
+    settledChanges_ = f.gamen.changes();
+}
+
 void History::settle(const Form1& f) { record(f, drag::nothing); }
 
 void History::record(const Form1& f, std::int16_t keyStepOn)
 {
     const bool runGoesOn = keyStepOn != drag::nothing && keyStepOn == keyRun_;
     keyRun_ = drag::nothing;
-    if (pressInProgress(f.state))
+    if (!settled_ || pressInProgress(f.state))
         return;
-    const bool canvasUnchanged = settled_ && f.gamen.changes() == settledChanges_;
-    auto now = captureWindow(f, settled_.get(), canvasUnchanged);
+    auto now = captureWindow(f, settled_.get(), f.gamen.changes() == settledChanges_);
     settledChanges_ = f.gamen.changes();
-    if (!settled_) {
-        settled_ = std::move(now);
-        return;
-    }
     if (sameWindow(*now, *settled_)) {
         if (runGoesOn)
             keyRun_ = keyStepOn;
@@ -99,6 +103,6 @@ std::size_t History::bytes() const
 
 void History::keepWithinBudget()
 {
-    while (done_.size() > 1 && bytes() > kMostBytes)
+    while (done_.size() > 1 && bytes() > mostBytes_)
         done_.pop_front();
 }

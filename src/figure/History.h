@@ -17,16 +17,21 @@ struct WindowState;
 // therefore one step, and so is a box with everything its handler cascades.
 class History {
 public:
-    // What the steps may hold; beyond it the oldest steps go first.
+    // What the steps hold at most by default; beyond it the oldest steps go first.
     static constexpr std::size_t kMostBytes = std::size_t{24} << 20;
+
+    explicit History(std::size_t mostBytes = kMostBytes) : mostBytes_(mostBytes) {}
 
     // An event of the user's begins; what its handler causes (a box it ticks) belongs to it.
     void begin() { ++depth_; }
     // The event has been handled. `keyStepOn` is the pick an arrow key moved: arrow steps on
     // one pick with nothing else between them are one step.
     void end(const Form1& f, std::int16_t keyStepOn = drag::nothing);
+    // The lesson as it starts, once the window is ready: no step leads back beyond it, and
+    // nothing is a step before it.
+    void start(const Form1& f);
     // What changed since the last settled moment becomes a step now, unless a press is in
-    // progress; the first call takes the lesson as it starts.
+    // progress.
     void settle(const Form1& f);
 
     // Brings back the lesson as it was before the last step, or after the step undone last;
@@ -46,6 +51,7 @@ private:
     void bringBack(Form1& f, const std::shared_ptr<const WindowState>& state);
     void keepWithinBudget();
 
+    std::size_t mostBytes_;
     std::deque<Step> done_;
     std::vector<Step> undone_;
     // The lesson at the last settled moment, and the canvas's count of changes then.

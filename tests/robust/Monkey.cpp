@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -88,9 +89,10 @@ FileOutcome RandomPrinter::saveAsPdf(const WindowPage& page, const std::string& 
     return system_.saveAsPdf(page, path);
 }
 
-Monkey::Monkey(Form1& f, unsigned seed)
+Monkey::Monkey(Form1& f, unsigned seed, bool undoes)
     : f_(f),
       random_(seed),
+      undoes_(undoes),
       dialogs_(random_, scratch_.filePath("page.pdf").toStdString(),
                scratch_.filePath("no-such-folder/page.pdf").toStdString()),
       printer_(random_)
@@ -225,6 +227,25 @@ void Monkey::canvasKey()
     QTest::keyClick(&canvas, key, shift ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
+// Ctrl+Z, Ctrl+Shift+Z or Ctrl+Y, typed into the window whatever has the focus.
+void Monkey::undoOrRedo()
+{
+    QWidget& window = *f_.gamen.widget().window();
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window cannot take the keys";
+    }
+    static constexpr std::array<std::pair<Qt::Key, Qt::KeyboardModifiers::Int>, 3> keys = {{
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_Y, Qt::ControlModifier},
+    }};
+    const auto [key, modifiers] = keys[below(random_, keys.size())];
+    last_ = "key " + QKeySequence(static_cast<int>(key) | modifiers).toString().toStdString();
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &window, key, Qt::KeyboardModifiers(modifiers));
+}
+
 void Monkey::print()
 {
     last_ = "print";
@@ -234,6 +255,10 @@ void Monkey::print()
 
 void Monkey::act()
 {
+    if (undoes_ && below(random_, 25) == 0) {
+        undoOrRedo();
+        return;
+    }
     const unsigned kind = below(random_, 100);
     if (kind < 55)
         pointerEvent();

@@ -48,10 +48,11 @@ private:
 // Events of every kind a user can cause, drawn at random from one seed: presses, movements
 // and releases of any buttons anywhere, also far off the canvas, sent to the canvas as the
 // toolkit delivers them; clicks on every control, refused where it is disabled; the canvas's
-// keys, with Tab onto the canvas and away from it; printing with random answers to its dialogs.
+// keys, with Tab onto the canvas and away from it; printing with random answers to its
+// dialogs. A monkey that `undoes` also types undo and redo now and then.
 class Monkey {
 public:
-    Monkey(Form1& f, unsigned seed);
+    Monkey(Form1& f, unsigned seed, bool undoes = false);
 
     // Causes one event; a click on a disabled control is checked to have changed nothing.
     void act();
@@ -65,11 +66,13 @@ private:
     void pressNearAPoint();
     void clickAControl();
     void canvasKey();
+    void undoOrRedo();
     void print();
     void send(int type, float x, float y, Qt::MouseButton button);
 
     Form1& f_;
     std::mt19937 random_;
+    bool undoes_;
     QTemporaryDir scratch_;
     RandomDialogs dialogs_;
     RandomPrinter printer_;

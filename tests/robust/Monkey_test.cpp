@@ -34,27 +34,25 @@ struct ShownWindow {
     ShownWindow() { window.show(); }
 };
 
-}  // namespace
-
-TEST(Monkey, NoSequenceOfUserEventsBreaksAnInvariant)
+// `events` events in runs from a fresh window each, the first seeded `firstSeed`.
+void runMonkeys(long events, long firstSeed, bool undoes)
 {
-    const long events = fromEnvironment("ENSHUKAKU_MONKEY_EVENTS", 100000);
-    const long firstSeed = fromEnvironment("ENSHUKAKU_MONKEY_SEED", 1);
-    RecordProperty("events", std::to_string(events));
-    RecordProperty("seeds", std::to_string(firstSeed) + ".." +
-                                std::to_string(firstSeed + (events - 1) / kEventsPerSeed));
+    ::testing::Test::RecordProperty("events", std::to_string(events));
+    ::testing::Test::RecordProperty(
+        "seeds", std::to_string(firstSeed) + ".." +
+                     std::to_string(firstSeed + (events - 1) / kEventsPerSeed));
     long done = 0;
     for (long seed = firstSeed; done < events; ++seed) {
         ShownWindow shown;
         Form1& f = *shown.form;
-        Monkey monkey(f, static_cast<unsigned>(seed));
+        Monkey monkey(f, static_cast<unsigned>(seed), undoes);
         const long run = std::min(kEventsPerSeed, events - done);
         for (long event = 0; event < run; ++event) {
             monkey.act();
             if (event % kEventsPerFrame == 0)
                 QCoreApplication::processEvents();
             expectInvariants(f);
-            if (HasFailure()) {
+            if (::testing::Test::HasFailure()) {
                 ADD_FAILURE() << "after event " << event << " of seed " << seed << ": "
                               << monkey.lastEvent();
                 return;
@@ -63,4 +61,20 @@ TEST(Monkey, NoSequenceOfUserEventsBreaksAnInvariant)
         done += run;
     }
     EXPECT_EQ(done, events);
+}
+
+}  // namespace
+
+TEST(Monkey, NoSequenceOfUserEventsBreaksAnInvariant)
+{
+    runMonkeys(fromEnvironment("ENSHUKAKU_MONKEY_EVENTS", 100000),
+               fromEnvironment("ENSHUKAKU_MONKEY_SEED", 1), false);
+}
+
+// Undo and redo among the events bring back only windows that keep every invariant, with the
+// tools as they are.
+TEST(Monkey, NoSequenceWithUndoAndRedoBreaksAnInvariant)
+{
+    runMonkeys(fromEnvironment("ENSHUKAKU_MONKEY_EVENTS", 100000) / 4,
+               fromEnvironment("ENSHUKAKU_MONKEY_SEED", 1), true);
 }

@@ -190,9 +190,10 @@ private:
 TEST_P(RepaintOnScreen, AfterEveryEventTheScreenShowsTheCanvasAsItIs)
 {
     tickEveryDisplayBox(f);
-    // Seed 3 draws a straight line to a point far beyond the canvas and then moves it.
-    for (unsigned seed : {1u, 2u, 3u}) {
-        Monkey monkey(f, seed);
+    // Seed 3 draws a straight line to a point far beyond the canvas and then moves it; the
+    // monkey of seed 4 undoes and redoes too, which lays whole images down again.
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        Monkey monkey(f, seed, seed == 4);
         for (int event = 0; event < GetParam().events; ++event) {
             monkey.act();
             presentFrame();
