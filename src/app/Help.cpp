@@ -95,6 +95,21 @@ std::string canvasKeys()
         "・メモや直線を使っているあいだは、これらのキーは図を動かしません。\n\n");
 }
 
+std::string undoing()
+{
+    return translated(
+        "Help",
+        "元に戻す・やり直す\n"
+        "・「元に戻す」で最後の操作を取り消し、図、チェックボックス、角度の表示、直線、跡、メモを"
+        "その操作の前のとおりに戻します。ドラッグやチェックボックスで消えたメモも戻ります。\n"
+        "・一つの操作は、点Ｐ、Ａ、Ｂやハンドルのドラッグ（押してから離すまで）、矢印キーで同じ点を"
+        "続けて動かした分、メモや消しゴムの一筆、直線を引くことと消すこと、跡を残すことと消すこと、"
+        "チェックボックス一つ、方眼、初期画面、右ボタンです。\n"
+        "・「やり直す」で、取り消した操作をもう一度行います。取り消した後に新しく操作すると、"
+        "やり直せなくなります。\n"
+        "・メモや直線への切り替え、ペンや色の選択、印刷、コピー、保存は取り消しません。\n\n");
+}
+
 std::string aboutTheProgram()
 {
     return filledIn(translated("Help",
@@ -109,8 +124,8 @@ std::string aboutTheProgram()
 // The parts of the help in their order, each beginning with its heading's line.
 std::vector<std::string> parts(std::span<const KeyAction> keys)
 {
-    return {whatItShows(), dragging(), boxes(), buttons(), shortcuts(keys), canvasKeys(),
-            aboutTheProgram()};
+    return {whatItShows(), dragging(), boxes(), buttons(), shortcuts(keys), undoing(),
+            canvasKeys(), aboutTheProgram()};
 }
 
 std::vector<std::string> headings(std::span<const KeyAction> keys)

@@ -94,6 +94,8 @@ TEST(ShortcutKeys, ReadAsTheUserTypesThem)
     EXPECT_EQ(keysOf(Shortcut::Help), "F1");
     EXPECT_EQ(keysOf(Shortcut::Copy), "Ctrl+C");
     EXPECT_EQ(keysOf(Shortcut::Save), "Ctrl+S");
+    EXPECT_EQ(keysOf(Shortcut::Undo), "Ctrl+Z");
+    EXPECT_EQ(keysOf(Shortcut::Redo), "Ctrl+Shift+Z, Ctrl+Y");
 }
 
 // The program's own window with its shortcuts wired.
