@@ -323,20 +323,28 @@ TEST_F(UndoTest, UndoDuringADragTakesItBack)
     EXPECT_EQ(f.history.redoable(), 1u);
 }
 
-// Beyond what the history may hold, the oldest steps go first.
+// Beyond what the history may hold, the oldest steps go first: given room for what ten drags
+// of P hold, forty keep about ten, and undone they lead back to where the oldest kept began.
 TEST_F(UndoTest, TheOldestStepsGoFirst)
 {
-    f.history = History(200 * 1024);
-    f.history.start(f);
-    for (int drag = 1; drag <= 40; ++drag) {
+    const auto dragP = [&](int drag) {
         dragPoint(&FigureState::px, &FigureState::py, 110 + 2 * drag);
-        EXPECT_LE(f.history.bytes(), 200u * 1024) << "after drag " << drag;
+    };
+    for (int drag = 1; drag <= 10; ++drag)
+        dragP(drag);
+    const std::size_t tenDrags = f.history.bytes();
+    f.history = History(tenDrags);
+    f.history.start(f);
+    const double start = s.angP;
+    for (int drag = 1; drag <= 40; ++drag) {
+        dragP(10 + drag);
+        EXPECT_LE(f.history.bytes(), tenDrags) << "after drag " << drag;
     }
     const std::size_t kept = f.history.undoable();
-    EXPECT_LT(kept, 40u);
-    EXPECT_GT(kept, 1u);
+    EXPECT_GE(kept, 8u);
+    EXPECT_LE(kept, 10u);
     undo(f, 40);
-    EXPECT_NEAR(s.angP, 110 + 2 * (40 - static_cast<double>(kept)), 0.1);
+    EXPECT_NEAR(s.angP, start + 2 * (40 - static_cast<double>(kept)), 0.1);
 }
 
 }  // namespace

@@ -57,11 +57,16 @@ protected:
 
 }  // namespace
 
-// A hundred drags of P with every display box ticked, a memo stroke after each but the last:
-// all 199 steps are kept, within what the history may hold and well under 30 MiB.
-TEST_F(UndoMemoryTest, AHundredDragsWithMemoStrokesBetweenThemAreKeptAtScaleTwo)
+class UndoMemoryWith : public UndoMemoryTest, public ::testing::WithParamInterface<bool> {};
+
+// A hundred drags of P with every display box ticked, a memo stroke after each but the last,
+// with "nonClear" unticked or ticked (every drag then keeps all that came before): all 199
+// steps are kept, within what the history may hold and well under 30 MiB.
+TEST_P(UndoMemoryWith, AHundredDragsWithMemoStrokesBetweenThemAreKeptAtScaleTwo)
 {
     tickEveryDisplayBox(f);
+    if (GetParam())
+        f.Check3.click();
     const std::size_t steps = f.history.undoable();
     const long residentBefore = residentKiB();
     for (int drag = 0; drag < 100; ++drag) {
@@ -77,11 +82,14 @@ TEST_F(UndoMemoryTest, AHundredDragsWithMemoStrokesBetweenThemAreKeptAtScaleTwo)
         QCoreApplication::processEvents();
     }
     const double held = static_cast<double>(f.history.bytes()) / kMiB;
-    std::printf("199 steps at scale 2: the history holds %.2f MiB; the resident memory grew by "
+    std::printf("199 steps at scale 2%s: the history holds %.2f MiB; the resident memory grew by "
                 "%.2f MiB\n",
-                held, static_cast<double>(residentKiB() - residentBefore) / 1024);
+                GetParam() ? " with nonClear" : "", held, static_cast<double>(residentKiB() - residentBefore) / 1024);
     RecordProperty("history_bytes", std::to_string(f.history.bytes()));
     EXPECT_EQ(f.history.undoable(), steps + 199);
     EXPECT_LE(f.history.bytes(), History::kMostBytes);
     EXPECT_LT(held, 30);
 }
+
+INSTANTIATE_TEST_SUITE_P(Robust, UndoMemoryWith, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "NonClear" : "Clearing"; });

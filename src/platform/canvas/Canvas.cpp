@@ -26,6 +26,9 @@ constexpr int kInkPerBand = 4;
 // Beyond this many marks since the last clear, a change of resolution resamples the image
 // once instead of drawing the marks anew: a long session without a clear still rescales fast.
 constexpr std::size_t kMostRecorded = 200000;
+// Contents kept with up to this many marks are laid down again by drawing their marks anew,
+// which costs less than keeping their pixels; longer ones keep their pixels.
+constexpr std::size_t kMostReplayed = 2000;
 
 }  // namespace
 
@@ -299,15 +302,18 @@ struct Canvas::Impl {
         picture = RememberedPicture{};
     }
 
+    // The record alone where drawing it anew costs little; the pixels too where it is long
+    // or lost.
     std::shared_ptr<const CanvasContents> contents(const CanvasContents* earlier) const
     {
         auto kept = std::make_shared<CanvasContents>();
         kept->size = widget.image().size();
         kept->scale = imageScale;
-        kept->rows = packRows(widget.image());
         kept->recordLost = recordLost;
         if (!recordLost)
             kept->record = keepRecord(marks, earlier ? earlier->record : nullptr);
+        if (recordLost || marks.size() > kMostReplayed)
+            kept->rows = packRows(widget.image());
         kept->drawWidth = drawWidth;
         kept->fillSolid = fillSolid;
         kept->fillColour = fillColour;
@@ -323,8 +329,13 @@ struct Canvas::Impl {
         drawWidth = kept.drawWidth;
         fillSolid = kept.fillSolid;
         fillColour = kept.fillColour;
-        imageScale = kept.scale;
-        widget.replaceImage(unpackRows(kept.rows, kept.size));
+        if (kept.rows.isEmpty() || (!recordLost && kept.scale != scale())) {
+            imageScale = scale();
+            widget.replaceImage(figureAt(imageScale));
+        } else {
+            imageScale = kept.scale;
+            widget.replaceImage(unpackRows(kept.rows, kept.size));
+        }
         outlines.clear();
         ink.clear();
         ink.add(widget.image().rect());

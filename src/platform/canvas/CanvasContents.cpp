@@ -114,12 +114,12 @@ bool sameContents(const CanvasContents& a, const CanvasContents& b)
     if (&a == &b)
         return true;
     if (a.drawWidth != b.drawWidth || a.fillSolid != b.fillSolid || a.fillColour != b.fillColour
-        || a.recordLost != b.recordLost || !sameRecord(a.record.get(), b.record.get()))
+        || a.recordLost != b.recordLost)
         return false;
-    // At another resolution the same record draws the same image.
-    if (a.scale != b.scale || a.size != b.size)
-        return !a.recordLost;
-    return a.rows == b.rows;
+    // The same record draws the same image, at any resolution.
+    if (!a.recordLost)
+        return sameRecord(a.record.get(), b.record.get());
+    return a.scale == b.scale && a.size == b.size && a.rows == b.rows;
 }
 
 std::size_t uncountedBytes(const CanvasContents& contents,

@@ -21,9 +21,10 @@ struct RecordPart {
 struct CanvasContents {
     QSize size;       // the image's, in device pixels
     qreal scale = 1;  // device pixels per canvas pixel
-    // Every row as runs of one colour, compressed.
+    // Every row as runs of one colour, compressed; none where the record draws the image.
     QByteArray rows;
-    // What drew the image since the last clear; none where the record was lost.
+    // What drew the image since the last clear; none where the record was lost. Drawn anew
+    // on a blank image it gives the image's pixels.
     std::shared_ptr<const RecordPart> record;
     bool recordLost = false;
     int drawWidth = 1;
