@@ -55,27 +55,19 @@ void History::record(const Form1& f, std::int16_t keyStepOn)
     keepWithinBudget();
 }
 
-bool History::undo(Form1& f)
-{
-    settle(f);
-    if (done_.empty() || pressInProgress(f.state))
-        return false;
-    Step step = std::move(done_.back());
-    done_.pop_back();
-    bringBack(f, step.before);
-    undone_.push_back(std::move(step));
-    return true;
-}
+bool History::undo(Form1& f) { return travel(f, done_, undone_, &Step::before); }
+bool History::redo(Form1& f) { return travel(f, undone_, done_, &Step::after); }
 
-bool History::redo(Form1& f)
+bool History::travel(Form1& f, std::deque<Step>& from, std::deque<Step>& to,
+                     std::shared_ptr<const WindowState> Step::*side)
 {
     settle(f);
-    if (undone_.empty() || pressInProgress(f.state))
+    if (from.empty() || pressInProgress(f.state))
         return false;
-    Step step = std::move(undone_.back());
-    undone_.pop_back();
-    bringBack(f, step.after);
-    done_.push_back(std::move(step));
+    Step step = std::move(from.back());
+    from.pop_back();
+    bringBack(f, step.*side);
+    to.push_back(std::move(step));
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <vector>
 
 #include "figure/FigureState.h"
 
@@ -48,12 +47,15 @@ private:
         std::shared_ptr<const WindowState> before, after;
     };
     void record(const Form1& f, std::int16_t keyStepOn);
+    // Moves the newest step of `from` to `to` and brings back the lesson at its `side`.
+    bool travel(Form1& f, std::deque<Step>& from, std::deque<Step>& to,
+                std::shared_ptr<const WindowState> Step::*side);
     void bringBack(Form1& f, const std::shared_ptr<const WindowState>& state);
     void keepWithinBudget();
 
     std::size_t mostBytes_;
     std::deque<Step> done_;
-    std::vector<Step> undone_;
+    std::deque<Step> undone_;
     // The lesson at the last settled moment, and the canvas's count of changes then.
     std::shared_ptr<const WindowState> settled_;
     std::uint64_t settledChanges_ = 0;

@@ -17,7 +17,7 @@ key() {
 
 # The window alone, with the pointer resting on its background, not over a control.
 shot() {
-    xdotool mousemove --sync $((WX + 4)) $((WY + 696))
+    xdotool mousemove $((WX + 4)) $((WY + 696))
     sleep 0.3
     import -window root -crop "1014x700+$WX+$WY" +repage "$E2E_TMP/$1.png"
     [ -z "${E2E_KEEP_SHOTS:-}" ] || cp "$E2E_TMP/$1.png" "$E2E_KEEP_SHOTS/"
