@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <string>
 
@@ -321,6 +324,24 @@ TEST_F(UndoTest, UndoDuringADragTakesItBack)
     userRelease(500, 100);
     EXPECT_TRUE(lessonPicture(f) == before);
     EXPECT_EQ(f.history.redoable(), 1u);
+}
+
+// The window moved to a screen scaled by two after the step: the lesson brought back is drawn
+// at the new scale, the memo as sharp as the figure.
+TEST_F(UndoTest, UndoAfterTheScaleChangedDrawsAtTheNewScale)
+{
+    aMemo();
+    dragPoint(&FigureState::px, &FigureState::py, 160);
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String("projector"))
+            windowWidget().windowHandle()->setScreen(screen);
+    QCoreApplication::processEvents();
+    const CanvasWidget& canvas = f.gamen.widget();
+    ASSERT_EQ(canvas.scale(), 2);
+    undo(f);
+    EXPECT_EQ(canvas.image().size(), QSize(2 * f.gamen.width(), 2 * f.gamen.height()));
+    EXPECT_TRUE(canvas.image() == canvas.figureImage(2));
+    EXPECT_EQ(pixel(290, 220), 0x0000FFu) << "the memo";
 }
 
 // Beyond what the history may hold, the oldest steps go first: given room for what ten drags
