@@ -29,9 +29,10 @@ struct ShownWindow {
 
 }  // namespace
 
-// Random lessons, undo and redo among their events: undone all the way they show the window as
-// it started, pixel for pixel, redone all the way the furthest they reached, and undone from
-// there as far as they had undone at the end, the window as they left it.
+// Random lessons, undo and redo among their events, some ending with steps undone: undone all
+// the way they show the window as it started, pixel for pixel, redone all the way the furthest
+// they reached, and undone from there as far as they had undone at the end, the window as they
+// left it.
 TEST(UndoAll, RandomLessonsUndoneAllTheWayShowTheStartAndRedoneTheEnd)
 {
     for (unsigned seed = 1; seed <= 6; ++seed) {
@@ -48,6 +49,8 @@ TEST(UndoAll, RandomLessonsUndoneAllTheWayShowTheStartAndRedoneTheEnd)
             if (event % kEventsPerFrame == 0)
                 QCoreApplication::processEvents();
         }
+        // Some lessons end with steps undone, to be redone later.
+        undo(f, static_cast<int>(seed % 3));
         putTheToolsAway(f, name);
         const LessonPicture end = lessonPicture(f);
         const int undoable = static_cast<int>(f.history.undoable());
