@@ -107,6 +107,18 @@ the circle, and the inscribed angle APB always reads half the central angle AOB.
         <source>ウィンドウを全画面で開く（F11 と同じ）</source>
         <translation>Open the window full screen, as F11 does.</translation>
     </message>
+    <message>
+        <source>最後の操作を元に戻す</source>
+        <translation>undo the last step of the lesson</translation>
+    </message>
+    <message>
+        <source>取り消した操作をやり直す</source>
+        <translation>redo the step undone last</translation>
+    </message>
+    <message>
+        <source>やり直す（Ctrl+Shift+Z と同じ）</source>
+        <translation>redo, as Ctrl+Shift+Z</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>
@@ -338,6 +350,22 @@ Licence: the GNU General Public License, version 3 or any later version (GPL-3.0
 
 </translation>
     </message>
+    <message>
+        <source>元に戻す・やり直す
+・「元に戻す」で最後の操作を取り消し、図、チェックボックス、角度の表示、直線、跡、メモをその操作の前のとおりに戻します。ドラッグやチェックボックスで消えたメモも戻ります。
+・一つの操作は、点Ｐ、Ａ、Ｂやハンドルのドラッグ（押してから離すまで）、矢印キーで同じ点を続けて動かした分、メモや消しゴムの一筆、直線を引くことと消すこと、跡を残すことと消すこと、チェックボックス一つ、方眼、初期画面、右ボタンです。
+・「やり直す」で、取り消した操作をもう一度行います。取り消した後に新しく操作すると、やり直せなくなります。
+・メモや直線への切り替え、ペンや色の選択、印刷、コピー、保存は取り消しません。
+
+</source>
+        <translation>Undo and redo
+• Undo takes back the last step and brings the figure, the check boxes, the readouts, the lines, the traces and the memo back as they were before it. A memo that a drag or a check box wiped comes back too.
+• One step is a drag of P, A, B or the handle (from press to release), a run of arrow keys on the same point, a stroke of the memo or the eraser, a line drawn or removed, a trace left or removed, one check box, the grid, Reset, or the right button.
+• Redo does the step undone last again. A new step after an undo drops what could have been redone.
+• Switching to Memo or Line, choosing a pen or a colour, printing, copying and saving are not steps and are never undone.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -364,6 +392,14 @@ Licence: the GNU General Public License, version 3 or any later version (GPL-3.0
     <message>
         <source>終了する（「終了」ボタンと同じ）</source>
         <translation>quit (as the “Quit” button does)</translation>
+    </message>
+    <message>
+        <source>元に戻す（最後の操作を取り消す）</source>
+        <translation>undo (take back the last step)</translation>
+    </message>
+    <message>
+        <source>やり直す（取り消した操作をもう一度行う）</source>
+        <translation>redo (do the step undone last again)</translation>
     </message>
 </context>
 <context>
