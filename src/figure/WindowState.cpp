@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "figure/Form1.h"
+#include "platform/canvas/ContentsCompared.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <unordered_set>
 
 #include "platform/Colour.h"
 #include "platform/Geometry.h"
@@ -127,9 +126,3 @@ private:
     std::unique_ptr<Impl> impl_;
     std::uint64_t changes_ = 0;
 };
-
-// Whether two contents show the same: the same record and settings, and where they were kept
-// at one resolution the same pixels.
-bool sameContents(const CanvasContents& a, const CanvasContents& b);
-// The bytes that `contents` holds and that are not among `counted` yet; they are now.
-std::size_t uncountedBytes(const CanvasContents& contents, std::unordered_set<const void*>& counted);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/canvas/Canvas.h"
+#include "platform/canvas/ContentsCompared.h"
 #include "platform/canvas/repaint/Pixels.h"
 
 namespace {
