@@ -7,6 +7,7 @@
 
 #include "display/DisplayToggles.h"
 #include "figure/Form1.h"
+#include "figure/Lesson.h"
 #include "figure/Procedures.h"
 #include "interact/KeySteps.h"
 #include "interact/PointerHandlers.h"
@@ -47,7 +48,8 @@ auto step(Form1& f, Handler handler)
     return [&f, handler](auto... event) {
         f.history.begin();
         handler(event...);
-        f.history.end(f);
+        if (f.history.end())
+            settleHistory(f);
     };
 }
 
@@ -107,7 +109,8 @@ void wireHandlers(Form1& f)
     f.gamen.onKey([&f](CanvasKey key, bool shift) {
         f.history.begin();
         const bool taken = gamen_KeyDown(f, key, shift);
-        f.history.end(f, arrowKey(key) ? f.keyTarget : drag::nothing);
+        if (f.history.end())
+            settleHistory(f, arrowKey(key) ? f.keyTarget : drag::nothing);
         return taken;
     });
     f.gamen.onFocus([&f](CanvasFocus change) { gamen_Focus(f, change); });
@@ -120,6 +123,6 @@ std::unique_ptr<Form1> openForm1(Window& window)
     prepareAccessibility(*form);
     wireHandlers(*form);
     Form1_Load(*form);
-    form->history.start(*form);
+    startHistory(*form);
     return form;
 }

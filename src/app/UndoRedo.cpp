@@ -2,6 +2,7 @@
 #include "app/UndoRedo.h"
 
 #include "figure/Form1.h"
+#include "figure/Lesson.h"
 #include "interact/KeySteps.h"
 #include "tools/PressInProgress.h"
 #include "tools/StraightLines.h"
@@ -20,13 +21,13 @@ void followTheLesson(Form1& f)
 void undoLastStep(Form1& f)
 {
     endPressInProgress(f);
-    if (f.history.undo(f))
+    if (undoStep(f))
         followTheLesson(f);
 }
 
 void redoNextStep(Form1& f)
 {
     endPressInProgress(f);
-    if (f.history.redo(f))
+    if (redoStep(f))
         followTheLesson(f);
 }

@@ -4,35 +4,23 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "figure/Form1.h"
 #include "figure/WindowState.h"
 
-void History::end(const Form1& f, std::int16_t keyStepOn)
-{
-    if (--depth_ > 0)
-        return;
-    record(f, keyStepOn);
-}
-
-void History::start(const Form1& f)
+void History::start(std::shared_ptr<const WindowState> lesson, std::uint64_t changes)
 {
     done_.clear();
     undone_.clear();
     keyRun_ = drag::nothing;
-    settled_ = captureWindow(f, nullptr, false);
-    settledChanges_ = f.gamen.changes();
+    settled_ = std::move(lesson);
+    settledChanges_ = changes;
 }
 
-void History::settle(const Form1& f) { record(f, drag::nothing); }
-
-void History::record(const Form1& f, std::int16_t keyStepOn)
+void History::record(std::shared_ptr<const WindowState> now, std::uint64_t changes,
+                     std::int16_t keyStepOn)
 {
     const bool runGoesOn = keyStepOn != drag::nothing && keyStepOn == keyRun_;
     keyRun_ = drag::nothing;
-    if (!settled_ || pressInProgress(f.state))
-        return;
-    auto now = captureWindow(f, settled_.get(), f.gamen.changes() == settledChanges_);
-    settledChanges_ = f.gamen.changes();
+    settledChanges_ = changes;
     if (sameWindow(*now, *settled_)) {
         if (runGoesOn)
             keyRun_ = keyStepOn;
@@ -55,27 +43,22 @@ void History::record(const Form1& f, std::int16_t keyStepOn)
     keepWithinBudget();
 }
 
-bool History::undo(Form1& f) { return travel(f, done_, undone_, &Step::before); }
-bool History::redo(Form1& f) { return travel(f, undone_, done_, &Step::after); }
-
-bool History::travel(Form1& f, std::deque<Step>& from, std::deque<Step>& to,
-                     std::shared_ptr<const WindowState> Step::*side)
+std::shared_ptr<const WindowState> History::take(std::deque<Step>& from, std::deque<Step>& to,
+                                                 std::shared_ptr<const WindowState> Step::*side)
 {
-    settle(f);
-    if (from.empty() || pressInProgress(f.state))
-        return false;
+    if (from.empty())
+        return nullptr;
     Step step = std::move(from.back());
     from.pop_back();
-    bringBack(f, step.*side);
+    std::shared_ptr<const WindowState> state = step.*side;
     to.push_back(std::move(step));
-    return true;
+    return state;
 }
 
-void History::bringBack(Form1& f, const std::shared_ptr<const WindowState>& state)
+void History::broughtBack(std::shared_ptr<const WindowState> state, std::uint64_t changes)
 {
-    restoreWindow(f, *state, *settled_);
-    settled_ = state;
-    settledChanges_ = f.gamen.changes();
+    settled_ = std::move(state);
+    settledChanges_ = changes;
     keyRun_ = drag::nothing;
 }
 

@@ -7,13 +7,13 @@
 
 #include "figure/FigureState.h"
 
-struct Form1;
 struct WindowState;
 
 // The steps of a lesson, to be undone and redone. A step is what changed of the lesson (see
 // WindowState) from one settled moment to the next: a moment when an event of the user's has
 // been handled and no press is in progress on the canvas. A drag from press to release is
-// therefore one step, and so is a box with everything its handler cascades.
+// therefore one step, and so is a box with everything its handler cascades. The history is
+// handed the lessons captured from the window and hands back the one to bring back.
 class History {
 public:
     // What the steps hold at most by default; beyond it the oldest steps go first.
@@ -23,20 +23,32 @@ public:
 
     // An event of the user's begins; what its handler causes (a box it ticks) belongs to it.
     void begin() { ++depth_; }
-    // The event has been handled. `keyStepOn` is the pick an arrow key moved: arrow steps on
-    // one pick with nothing else between them are one step.
-    void end(const Form1& f, std::int16_t keyStepOn = drag::nothing);
-    // The lesson as it starts, once the window is ready: no step leads back beyond it, and
-    // nothing is a step before it.
-    void start(const Form1& f);
-    // What changed since the last settled moment becomes a step now, unless a press is in
-    // progress.
-    void settle(const Form1& f);
+    // The event has been handled; true where it was the outermost one, a settled moment
+    // unless a press is in progress.
+    bool end() { return --depth_ == 0; }
 
-    // Brings back the lesson as it was before the last step, or after the step undone last;
-    // false where there is none. A new step drops the steps undone.
-    bool undo(Form1& f);
-    bool redo(Form1& f);
+    // The lesson as it starts, once the window is ready, with the canvas's count of changes:
+    // no step leads back beyond it, and nothing is a step before it.
+    void start(std::shared_ptr<const WindowState> lesson, std::uint64_t changes);
+    // The lesson at the last settled moment (none before the start), and the canvas's count
+    // of changes then.
+    const WindowState* settled() const { return settled_.get(); }
+    std::uint64_t settledChanges() const { return settledChanges_; }
+    // What changed from the last settled moment to `now` becomes a step. `keyStepOn` is the
+    // pick an arrow key moved: arrow steps on one pick with nothing else between them are one
+    // step.
+    void record(std::shared_ptr<const WindowState> now, std::uint64_t changes,
+                std::int16_t keyStepOn = drag::nothing);
+    // A moment that is not settled (a press in progress) ends a run of arrow steps.
+    void breakRun() { keyRun_ = drag::nothing; }
+
+    // The lesson as it was before the last step, or after the step undone last, the step
+    // moved over; none where there is none. A new step drops the steps undone.
+    std::shared_ptr<const WindowState> takeUndo() { return take(done_, undone_, &Step::before); }
+    std::shared_ptr<const WindowState> takeRedo() { return take(undone_, done_, &Step::after); }
+    // The window shows `state` again; the canvas's count of changes is `changes`.
+    void broughtBack(std::shared_ptr<const WindowState> state, std::uint64_t changes);
+
     std::size_t undoable() const { return done_.size(); }
     std::size_t redoable() const { return undone_.size(); }
     // What the steps and the present lesson hold, counted once where they share it.
@@ -46,11 +58,9 @@ private:
     struct Step {
         std::shared_ptr<const WindowState> before, after;
     };
-    void record(const Form1& f, std::int16_t keyStepOn);
-    // Moves the newest step of `from` to `to` and brings back the lesson at its `side`.
-    bool travel(Form1& f, std::deque<Step>& from, std::deque<Step>& to,
-                std::shared_ptr<const WindowState> Step::*side);
-    void bringBack(Form1& f, const std::shared_ptr<const WindowState>& state);
+    // Moves the newest step of `from` to `to` and hands back the lesson at its `side`.
+    static std::shared_ptr<const WindowState> take(std::deque<Step>& from, std::deque<Step>& to,
+                                                   std::shared_ptr<const WindowState> Step::*side);
     void keepWithinBudget();
 
     std::size_t mostBytes_;

@@ -9,7 +9,6 @@
 #include "platform/Colour.h"
 
 struct CanvasContents;
-struct Form1;
 
 // What one control shows of the lesson.
 struct ControlState {
@@ -40,13 +39,8 @@ struct WindowState {
     std::shared_ptr<const CanvasContents> canvas;
 };
 
-// The lesson as the window shows it now. Where the canvas has not changed since `earlier` was
-// taken, its contents are `earlier`'s; else they share what they can with them.
-std::shared_ptr<const WindowState> captureWindow(const Form1& f, const WindowState* earlier,
-                                                 bool canvasUnchanged);
-// Brings the lesson back as `state` shows it, without running any handler; the tools stay.
-// `shown` is the state the window shows now: contents of the canvas it shares are left alone.
-void restoreWindow(Form1& f, const WindowState& state, const WindowState& shown);
+// Sets the lesson's fields of `to` to those of `from`; the rest is the tools' and the pointer's.
+void copyLessonFields(const FigureState& from, FigureState& to);
 bool sameWindow(const WindowState& a, const WindowState& b);
 // The bytes `state` holds that are not among `counted` yet; they are now.
 std::size_t uncountedBytes(const WindowState& state, std::unordered_set<const void*>& counted);

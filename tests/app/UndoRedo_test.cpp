@@ -10,6 +10,7 @@
 
 #include "desktop/ShownWindow.h"
 #include "figure/Geometry.h"
+#include "figure/Lesson.h"
 #include "support/DisplayBoxes.h"
 #include "support/LessonPicture.h"
 
@@ -355,7 +356,7 @@ TEST_F(UndoTest, TheOldestStepsGoFirst)
         dragP(drag);
     const std::size_t tenDrags = f.history.bytes();
     f.history = History(tenDrags);
-    f.history.start(f);
+    startHistory(f);
     const double start = s.angP;
     for (int drag = 1; drag <= 40; ++drag) {
         dragP(10 + drag);
