@@ -161,7 +161,8 @@ TEST_F(WindowKeys, TheHelpsHeadingsStandOutFromItsText)
 {
     const std::vector<std::string> headings = {
         "円周角の定理", "点を動かす", "チェックボックスで図を組み立てる", "ボタン",
-        "キーボード", "キーボードで図を動かす", "このプログラムについて"};
+        "キーボード", "元に戻す・やり直す", "キーボードで図を動かす",
+        "このプログラムについて"};
     typeKey(focused(), Qt::Key_F1);
     const std::vector<QWidget*> help = windowsTitled("使い方");
     ASSERT_EQ(help.size(), 1u);
