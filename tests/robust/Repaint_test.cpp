@@ -24,6 +24,7 @@
 #include "interact/PointerHandlers.h"
 #include "platform/canvas/CanvasWidget.h"
 #include "robust/Monkey.h"
+#include "robust/ShownCanvas.h"
 #include "support/DisplayBoxes.h"
 #include "support/Fixture.h"
 
@@ -45,85 +46,7 @@ protected:
     }
 };
 
-// The window shown offscreen: the screen keeps what was repainted, and only that.
-class RepaintTest : public WindowTest {
-protected:
-    void SetUp() override
-    {
-        window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-        presentFrame();
-    }
-
-    QWidget& window() { return f.window.widget(); }
-
-    // What the event loop does next: handles what was queued, repaints what was marked and
-    // hands the frame to the screen.
-    void presentFrame()
-    {
-        QCoreApplication::sendPostedEvents();
-        QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(&window(), &request);
-    }
-
-    // The canvas as the screen shows it, in its device pixels, and as painting it anew shows
-    // it.
-    QImage onScreen()
-    {
-        const QWidget& canvas = f.gamen.widget();
-        const auto* screen = dynamic_cast<const QImage*>(window().backingStore()->paintDevice());
-        if (!screen)
-            return {};
-        const qreal ratio = screen->devicePixelRatio();
-        const QRect place(canvas.mapTo(&window(), QPoint(0, 0)) * ratio, canvas.size() * ratio);
-        QImage shown = screen->copy(place).convertToFormat(QImage::Format_RGB32);
-        shown.setDevicePixelRatio(1);
-        return shown;
-    }
-    QImage paintedAfresh()
-    {
-        QImage painted = f.gamen.widget().grab().toImage().convertToFormat(QImage::Format_RGB32);
-        painted.setDevicePixelRatio(1);
-        return painted;
-    }
-};
-
 }  // namespace
-
-// A screen kept by the test for a canvas whose device pixels the offscreen platform's own
-// screen does not keep (it holds a window at one device pixel per window pixel whatever the
-// screen's pixel ratio): every region the canvas repaints is painted into it, and only that.
-class KeptScreen : public QObject {
-public:
-    explicit KeptScreen(QWidget& canvas) : canvas_(canvas)
-    {
-        image_ = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        canvas.installEventFilter(this);
-    }
-    ~KeptScreen() override { canvas_.removeEventFilter(this); }
-
-    // Paints what the canvas repainted since the last call.
-    const QImage& present()
-    {
-        for (const QRect& r : repainted_)
-            canvas_.render(&image_, r.topLeft(), QRegion(r));
-        repainted_ = QRegion();
-        return image_;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &canvas_ && event->type() == QEvent::Paint)
-            repainted_ += static_cast<QPaintEvent*>(event)->region();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget& canvas_;
-    QImage image_;
-    QRegion repainted_;
-};
 
 // A screen the window is shown on, and how many events of each sequence it gets: four times
 // the pixels, a third of the events.
@@ -134,53 +57,14 @@ struct ShownOn {
 
 void PrintTo(const ShownOn& on, std::ostream* os) { *os << on.screen; }
 
-class RepaintOnScreen : public RepaintTest, public ::testing::WithParamInterface<ShownOn> {
+
+class RepaintOnScreen : public RepaintOn, public ::testing::WithParamInterface<ShownOn> {
 protected:
     void SetUp() override
     {
-        RepaintTest::SetUp();
-        for (QScreen* screen : QGuiApplication::screens())
-            if (screen->name() == QLatin1String(GetParam().screen))
-                window().windowHandle()->setScreen(screen);
-        QCoreApplication::processEvents();
-        presentFrame();
-        ASSERT_EQ(window().screen()->name(), QLatin1String(GetParam().screen));
-        if (f.gamen.widget().devicePixelRatioF() != 1)
-            kept_ = std::make_unique<KeptScreen>(f.gamen.widget());
+        RepaintOn::SetUp();
+        showOn(GetParam().screen);
     }
-
-    QImage shown()
-    {
-        if (!kept_)
-            return onScreen();
-        QImage image = kept_->present();
-        image.setDevicePixelRatio(1);
-        return image;
-    }
-
-    // The canvas painted anew by a painter other than the screen's, which paints everything
-    // itself: it meets the canvas at another place on its device.
-    QImage paintedElsewhere()
-    {
-        QWidget& canvas = f.gamen.widget();
-        const qreal ratio = canvas.devicePixelRatioF();
-        QImage device((canvas.size() + QSize(1, 1)) * ratio, QImage::Format_RGB32);
-        device.setDevicePixelRatio(ratio);
-        canvas.render(&device, QPoint(1, 1));
-        QImage painted = device.copy(QRect(QPoint(1, 1) * ratio, canvas.size() * ratio));
-        painted.setDevicePixelRatio(1);
-        return painted;
-    }
-
-    // The image as clearing it whole and drawing every mark since the last clear anew gives.
-    QImage drawnAfresh()
-    {
-        const CanvasWidget& canvas = f.gamen.widget();
-        return canvas.figureImage(canvas.scale());
-    }
-
-private:
-    std::unique_ptr<KeptScreen> kept_;
 };
 
 // Whatever the events, every pixel they changed is repainted: the screen shows what painting
@@ -231,6 +115,7 @@ TEST_P(RepaintOnScreen, AfterEveryKeyStepTheScreenShowsTheCanvasAsItIs)
 INSTANTIATE_TEST_SUITE_P(Robust, RepaintOnScreen,
                          ::testing::Values(ShownOn{"desk", 1500}, ShownOn{"projector", 500}),
                          [](const auto& info) { return std::string(info.param.screen); });
+
 
 // Which display boxes are ticked before a drag.
 struct Ticked {
