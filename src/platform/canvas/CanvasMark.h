@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 class QPainter;
+class QPen;
 
 // One drawing operation of the canvas, in canvas pixels: what it needs to be drawn again at
 // another resolution.
@@ -19,5 +20,11 @@ struct CanvasMark {
 // Sets a painter begun on an image of the canvas at `scale` to draw marks: without
 // antialiasing or a brush, through the scale.
 void prepareForMarks(QPainter& painter, qreal scale);
-// Strokes a line or circle with the painter's pen.
+// Strokes a line or circle with the painter's pen, never thinner than a device pixel.
 void strokeOutline(QPainter& painter, const CanvasMark& mark);
+// A pen thinner than a device pixel is painted blended by its width, and a pen just one device
+// pixel wide may be too, by a rounding: where a painter scaling by `deviceScale` below one
+// would paint `pen` so, it becomes the cosmetic pen of one device pixel, which covers the same
+// pixels, opaque. Every outline is so painted the same whatever lies beneath, on the image, the
+// screen and the masks of held outlines alike.
+void holdToADevicePixel(QPen& pen, qreal deviceScale);

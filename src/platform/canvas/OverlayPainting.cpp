@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/Fonts.h"
+#include "platform/canvas/CanvasMark.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ void paintLine(QPainter& p, const LineOverlay& line, const QRect& canvas)
 {
     QPen pen(colourOf(line.colour()), line.width());
     pen.setCapStyle(Qt::RoundCap);
+    holdToADevicePixel(pen, p.deviceTransform().m11());
     p.setPen(pen);
     const QPoint a(whole(line.x1()), whole(line.y1())), b(whole(line.x2()), whole(line.y2()));
     const qreal reach = line.footprint().reach;
@@ -98,6 +100,7 @@ void paintShape(QPainter& p, const ShapeOverlay& shape)
     if (width <= 0 || height <= 0)
         return;
     QPen pen(colourOf(style.border), style.borderWidth);
+    holdToADevicePixel(pen, p.deviceTransform().m11());
     p.setPen(pen);
     if (style.form == ShapeOverlay::Form::FilledSquare) {
         p.setBrush(colourOf(style.fill));
