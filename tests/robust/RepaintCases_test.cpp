@@ -61,6 +61,42 @@ std::string named(const ::testing::TestParamInfo<double>& info)
 
 }  // namespace
 
+// At a factor that is not whole the frame's inside, where the layout rounds its edges, ends a
+// pixel short of the canvas at that factor or a pixel or two beyond it. The grid and the lines
+// meet the frame there as a full repaint shows them, the focus coming and going over the frame.
+class AlongTheFrame : public AtAFactor, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(AlongTheFrame, TheGridAndTheLinesMeetTheFrameAsAFullRepaint)
+{
+    showOn("desk");
+    window().resize(GetParam());
+    QCoreApplication::processEvents();
+    expectAsAFullRepaint("shown at " + std::to_string(f.window.factor()));
+    f.Command4.click();
+    expectAsAFullRepaint("the grid shown");
+    f.Command5.click();
+    straightLine(100, 600, 1000, 640);
+    straightLine(850, 100, 890, 700);
+    expectAsAFullRepaint("the grid and lines drawn");
+    for (int round = 0; round < 2; ++round) {
+        focusOntoTheCanvas();
+        expectAsAFullRepaint("the focus onto the canvas");
+        f.Command4.widget().setFocus(Qt::TabFocusReason);
+        expectAsAFullRepaint("the focus away");
+    }
+    f.Command4.click();
+    expectAsAFullRepaint("the grid hidden");
+}
+
+// Full screen on the desk, at 1.3, at 1.75, and at 0.83, where the inside is the narrower.
+INSTANTIATE_TEST_SUITE_P(Robust, AlongTheFrame,
+                         ::testing::Values(QSize(1920, 1080), QSize(1318, 910), QSize(1775, 1225),
+                                           QSize(846, 584)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x"
+                                 + std::to_string(info.param.height());
+                         });
+
 // Below one a grid line is thinner than a device pixel: repainted where P's lines passed, or
 // laid from its held pixels, it keeps the one shade a full repaint gives it.
 class BelowOne : public AtEachFactor {};

@@ -110,7 +110,9 @@ QRect CanvasWidget::imageArea(const QRect& canvasArea) const
 
 void CanvasWidget::invalidate(const QRect& imageArea)
 {
-    const QRect area = imageArea & image_.rect();
+    // The drawing area may reach a pixel beyond the image, where overlays show too.
+    const QRect shown = image_.rect() | QRect(QPoint(0, 0), contentsRect().size() * ratio_);
+    const QRect area = imageArea & shown;
     if (area.isEmpty())
         return;
     dirty_.add(area);
@@ -249,7 +251,7 @@ bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region,
         if (!part.isEmpty() && !copyPixels(painter, image_, part, origin + part.topLeft()))
             painter.drawImage(part.topLeft(), image_, part);
         if (painted)
-            painted->push_back(part.translated(origin));
+            painted->push_back(at.translated(origin));
     }
     painter.restore();
     return true;
@@ -271,8 +273,7 @@ void CanvasWidget::paintOverlays(QPainter& painter, const QRegion& area, const S
             continue;
         }
         if (role == Role::Capturable)
-            outlines_.painted(*overlay, served->device,
-                              image_.rect().translated(served->device.shift), paints_);
+            outlines_.painted(*overlay, served->device, served->drawingArea, paints_);
         switch (overlay->kind()) {
         case Overlay::Kind::Line:
             paintLine(painter, static_cast<const LineOverlay&>(*overlay),
@@ -330,7 +331,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         repaintedOnDevice_.push_back(r.translated(device->shift));
     }
     painter.setClipRect(image_.rect());
-    const Served served{*device, *screen, repaintedOnDevice_};
+    const Served served{*device, *screen, image_.rect().translated(device->shift),
+                        repaintedOnDevice_};
     paintOverlays(painter, area, &served, false, forScreen);
 }
 
@@ -352,6 +354,11 @@ void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area, bool onSc
                    .adjusted(-1, -1, 1, 1)
             & canvas;
     };
+    // The drawing area is the frame's inside, whose edges the layout rounds on their own: at
+    // some factors it ends a pixel short of the canvas at that factor, at others a pixel or two
+    // beyond it. Everything of the canvas, painted or laid from held pixels, keeps within it
+    // and off the frame.
+    const QSize drawingArea = contentsRect().size();
     const QRect bounds = inCanvasPixels(area.boundingRect());
     QRegion repainted;
     for (const QRect& r : area)
@@ -365,13 +372,16 @@ void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area, bool onSc
         composeShown(*device);
     }
     repaintedOnDevice_.clear();
+    painter.setClipRect(QRect(QPoint(0, 0), drawingArea));
     const bool atDevice = paintImageAtDevice(painter, area, &repaintedOnDevice_);
     painter.scale(factor_, factor_);
     if (!atDevice)
         paintImage(painter, bounds);
-    painter.setClipRect(canvas);
     if (served && atDevice) {
-        const Served forScreen{*device, *screen, repaintedOnDevice_};
+        const Served forScreen{*device, *screen,
+                               QRectF(QPointF(device->shift), QSizeF(drawingArea) * ratio_)
+                                   .toAlignedRect(),
+                               repaintedOnDevice_};
         paintOverlays(painter, repainted, &forScreen, false, onScreen);
     } else {
         paintOverlays(painter, repainted, nullptr, false, onScreen);

@@ -108,11 +108,12 @@ private:
                             std::vector<QRect>* painted = nullptr) const;
     // The screen's paint where the canvas is laid out or shown at another scale than one.
     void paintScaled(QPainter& painter, const QRegion& area, bool onScreen);
-    // The screen's painter: how it maps canvas pixels, its image, and the rectangles of that
-    // image being repainted.
+    // The screen's painter: how it maps canvas pixels, its image, the drawing area on that
+    // image and the rectangles of it being repainted.
     struct Served {
         OnDevice device;
         QImage& screen;
+        QRect drawingArea;
         const std::vector<QRect>& repainted;
     };
     // The overlays bottom first, for the screen's painter (`served`: each by the role
