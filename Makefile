@@ -10,8 +10,12 @@ SANITIZERS = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # `make soak`: the monkey's long run, from seed SOAK_SEED on.
 SOAK_EVENTS ?= 10000000
 SOAK_SEED ?= 1
+# `make soak-repaint`: the repaint test's monkey, SOAK_REPAINT_SEEDS seeds of
+# SOAK_REPAINT_EVENTS events on each screen at factors from a half to two, in JOBS processes.
+SOAK_REPAINT_SEEDS ?= 200
+SOAK_REPAINT_EVENTS ?= 2000
 
-.PHONY: run test package build configure bootstrap clean bench soak sanitize-build
+.PHONY: run test package build configure bootstrap clean bench soak soak-repaint sanitize-build
 
 bootstrap:
 	@sh scripts/bootstrap
@@ -49,6 +53,10 @@ soak: sanitize-build
 	@QT_QPA_PLATFORM=offscreen $(SANITIZERS) ENSHUKAKU_MONKEY_EVENTS=$(SOAK_EVENTS) \
 		ENSHUKAKU_MONKEY_SEED=$(SOAK_SEED) $(SANITIZE_BUILD)/tests/enshukaku_tests \
 		--gtest_filter='Monkey.*'
+
+soak-repaint: build
+	@sh scripts/soak-repaint $(BUILD)/tests/enshukaku_tests $(SOAK_REPAINT_SEEDS) \
+		$(SOAK_REPAINT_EVENTS) $(JOBS)
 
 # The Debian package, written into $(BUILD).
 package: build

@@ -20,6 +20,10 @@ namespace {
 
 unsigned below(std::mt19937& random, unsigned n) { return random() % n; }
 
+// The window's own size, at which it shows its layout at a factor of one.
+constexpr int kDesignWidth = 1014;
+constexpr int kDesignHeight = 700;
+
 // Every number of the state, in one row, to tell whether an event changed any of it.
 std::vector<double> numbersOf(const FigureState& s)
 {
@@ -89,10 +93,10 @@ FileOutcome RandomPrinter::saveAsPdf(const WindowPage& page, const std::string& 
     return system_.saveAsPdf(page, path);
 }
 
-Monkey::Monkey(Form1& f, unsigned seed, bool undoes)
+Monkey::Monkey(Form1& f, unsigned seed, MonkeyHabits habits)
     : f_(f),
       random_(seed),
-      undoes_(undoes),
+      habits_(habits),
       dialogs_(random_, scratch_.filePath("page.pdf").toStdString(),
                scratch_.filePath("no-such-folder/page.pdf").toStdString()),
       printer_(random_)
@@ -122,7 +126,8 @@ float Monkey::coordinate(float low, float high)
 void Monkey::send(int type, float x, float y, Qt::MouseButton button)
 {
     CanvasWidget& widget = f_.gamen.widget();
-    const QPointF at(x + CanvasWidget::border, y + CanvasWidget::border);
+    const QPointF at =
+        QPointF(widget.contentsRect().topLeft()) + QPointF(x, y) * f_.window.factor();
     const Qt::KeyboardModifiers modifiers =
         below(random_, 8) == 0 ? Qt::ShiftModifier : Qt::NoModifier;
     QMouseEvent event(static_cast<QEvent::Type>(type), at, widget.mapToGlobal(at), button, held_,
@@ -253,11 +258,54 @@ void Monkey::print()
         Command6_Click(f_, dialogs_, printer_);
 }
 
+// The window made as large as shows the layout at a factor from a half to two, whole or not,
+// now and then with room to spare beside or beneath it; full screen switched on with F11 and
+// left with Esc.
+void Monkey::resizeWindow()
+{
+    QWidget& window = *f_.gamen.widget().window();
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window cannot take the keys";
+    }
+    if (window.isFullScreen() || below(random_, 6) == 0) {
+        last_ = window.isFullScreen() ? "Esc" : "F11";
+        QTest::keyClick(&window, window.isFullScreen() ? Qt::Key_Escape : Qt::Key_F11);
+        QCoreApplication::processEvents();
+        last_ += ", at " + std::to_string(f_.window.factor());
+        return;
+    }
+    static constexpr std::array<double, 3> exact = {0.5, 1, 2};
+    std::uniform_real_distribution<double> between(0.5, 2);
+    const double factor = below(random_, 4) == 0 ? exact[below(random_, exact.size())]
+                                                 : between(random_);
+    const unsigned spare = below(random_, 6);
+    const int wider = spare == 0 ? static_cast<int>(below(random_, 300)) : 0;
+    const int taller = spare == 1 ? static_cast<int>(below(random_, 200)) : 0;
+    const QSize size(static_cast<int>(std::lround(kDesignWidth * factor)) + wider,
+                     static_cast<int>(std::lround(kDesignHeight * factor)) + taller);
+    last_ = "resize to " + std::to_string(size.width()) + "x" + std::to_string(size.height());
+    window.resize(size);
+    QCoreApplication::processEvents();
+    last_ += ", at " + std::to_string(f_.window.factor());
+}
+
 void Monkey::act()
 {
-    if (undoes_ && below(random_, 25) == 0) {
+    if (habits_.undoes && below(random_, 25) == 0) {
         undoOrRedo();
         return;
+    }
+    if (habits_.resizes + habits_.keys > 0) {
+        const unsigned habit = below(random_, 100);
+        if (habit < habits_.resizes) {
+            resizeWindow();
+            return;
+        }
+        if (habit < habits_.resizes + habits_.keys) {
+            canvasKey();
+            return;
+        }
     }
     const unsigned kind = below(random_, 100);
     if (kind < 55)

@@ -45,14 +45,24 @@ private:
     PrintSystem system_{"monkey"};
 };
 
+// Of each hundred events, how many are window resizes and how many more canvas keys, on top of
+// the mix of every kind; and whether undo and redo are typed too.
+struct MonkeyHabits {
+    unsigned resizes = 0;
+    unsigned keys = 0;
+    bool undoes = false;  // undo and redo now and then
+};
+
 // Events of every kind a user can cause, drawn at random from one seed: presses, movements
 // and releases of any buttons anywhere, also far off the canvas, sent to the canvas as the
 // toolkit delivers them; clicks on every control, refused where it is disabled; the canvas's
-// keys, with Tab onto the canvas and away from it; printing with random answers to its
-// dialogs. A monkey that `undoes` also types undo and redo now and then.
+// keys, with Tab onto the canvas and away from it; printing with random answers to its dialogs.
+// With `MonkeyHabits` it also does what users do more often than the mix of every kind: the
+// canvas's keys, and the window resized or full screen switched on and off; a monkey that
+// `undoes` also types undo and redo now and then.
 class Monkey {
 public:
-    Monkey(Form1& f, unsigned seed, bool undoes = false);
+    Monkey(Form1& f, unsigned seed, MonkeyHabits habits = {});
 
     // Causes one event; a click on a disabled control is checked to have changed nothing.
     void act();
@@ -68,11 +78,12 @@ private:
     void canvasKey();
     void undoOrRedo();
     void print();
+    void resizeWindow();
     void send(int type, float x, float y, Qt::MouseButton button);
 
     Form1& f_;
     std::mt19937 random_;
-    bool undoes_;
+    MonkeyHabits habits_;
     QTemporaryDir scratch_;
     RandomDialogs dialogs_;
     RandomPrinter printer_;

@@ -45,7 +45,7 @@ void runMonkeys(long events, long firstSeed, bool undoes)
     for (long seed = firstSeed; done < events; ++seed) {
         ShownWindow shown;
         Form1& f = *shown.form;
-        Monkey monkey(f, static_cast<unsigned>(seed), undoes);
+        Monkey monkey(f, static_cast<unsigned>(seed), MonkeyHabits{.undoes = undoes});
         const long run = std::min(kEventsPerSeed, events - done);
         for (long event = 0; event < run; ++event) {
             monkey.act();

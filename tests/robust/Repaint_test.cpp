@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <QKeySequence>
 #include <cmath>
+#include <tuple>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -77,7 +78,7 @@ TEST_P(RepaintOnScreen, AfterEveryEventTheScreenShowsTheCanvasAsItIs)
     // Seed 3 draws a straight line to a point far beyond the canvas and then moves it; the
     // monkey of seed 4 undoes and redoes too, which lays whole images down again.
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
-        Monkey monkey(f, seed, seed == 4);
+        Monkey monkey(f, seed, MonkeyHabits{.undoes = seed == 4});
         for (int event = 0; event < GetParam().events; ++event) {
             monkey.act();
             presentFrame();
@@ -116,6 +117,65 @@ INSTANTIATE_TEST_SUITE_P(Robust, RepaintOnScreen,
                          ::testing::Values(ShownOn{"desk", 1500}, ShownOn{"projector", 500}),
                          [](const auto& info) { return std::string(info.param.screen); });
 
+// A screen and a seed of the monkey: each seed starts from a fresh window.
+using ScreenAndSeed = std::tuple<const char*, int>;
+
+class RepaintAtEveryFactor : public RepaintOn,
+                             public ::testing::WithParamInterface<ScreenAndSeed> {
+protected:
+    void SetUp() override
+    {
+        RepaintOn::SetUp();
+        showOn(std::get<0>(GetParam()));
+    }
+};
+
+// What users do: the canvas's keys a fifth of the time, and now and then the window resized to
+// show the layout at a factor from a half to two, whole or not, or full screen. After every
+// event the screen shows what its own repaint of the whole canvas shows (at a whole scale what
+// painting the canvas anew elsewhere shows too), and the image is its marks drawn anew.
+// ENSHUKAKU_REPAINT_EVENTS sets the length of each seed's run (`make soak-repaint`).
+TEST_P(RepaintAtEveryFactor, TheScreenShowsWhatAFullRepaintShows)
+{
+    const unsigned seed = static_cast<unsigned>(std::get<1>(GetParam()));
+    // Four times the pixels, a third of the events.
+    const bool desk = std::string(std::get<0>(GetParam())) == "desk";
+    const long events = fromEnvironment("ENSHUKAKU_REPAINT_EVENTS", desk ? 600 : 200);
+    Monkey monkey(f, seed, MonkeyHabits{.resizes = 2, .keys = 13});
+    for (long event = 0; event < events; ++event) {
+        monkey.act();
+        presentFrame();
+        const QImage partly = shown();
+        const QImage whole = repaintedWhole();
+        const qreal scale = f.gamen.widget().scale();
+        const std::string at = std::string(std::get<0>(GetParam())) + ", seed "
+            + std::to_string(seed) + ", event " + std::to_string(event) + ": "
+            + monkey.lastEvent() + ", scale " + std::to_string(scale);
+        ASSERT_TRUE(partly == whole) << at << "; " << difference(partly, whole);
+        // At a scale that is not whole the painter rounds a position times the scale plus
+        // the canvas's place on its device: a line may come a pixel apart elsewhere.
+        if (scale == std::round(scale)) {
+            const QImage elsewhere = paintedElsewhere();
+            ASSERT_TRUE(whole == elsewhere) << at << "; painted elsewhere "
+                                            << difference(whole, elsewhere);
+        }
+        const QImage afresh = drawnAfresh();
+        ASSERT_TRUE(f.gamen.widget().image() == afresh)
+            << at << "; the image " << difference(f.gamen.widget().image(), afresh);
+    }
+}
+
+// ENSHUKAKU_REPAINT_SEEDS seeds from ENSHUKAKU_REPAINT_SEED on, on either screen.
+INSTANTIATE_TEST_SUITE_P(
+    Robust, RepaintAtEveryFactor,
+    ::testing::Combine(::testing::Values("desk", "projector"),
+                       ::testing::Range(int(fromEnvironment("ENSHUKAKU_REPAINT_SEED", 1)),
+                                        int(fromEnvironment("ENSHUKAKU_REPAINT_SEED", 1)
+                                            + fromEnvironment("ENSHUKAKU_REPAINT_SEEDS", 2)))),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param)) + "_seed"
+            + std::to_string(std::get<1>(info.param));
+    });
 
 // Which display boxes are ticked before a drag.
 struct Ticked {

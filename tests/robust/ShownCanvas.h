@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/canvas/CanvasWidget.h"
 #include "support/Fixture.h"
@@ -89,7 +90,10 @@ public:
             image_.setDevicePixelRatio(ratio);
             image_.fill(Qt::black);
         }
-        for (const QRect& r : repainted_)
+        // Each render is a paint of the canvas too, which the filter sees: the region it
+        // walks is taken out first, and what the renders added is let go.
+        const QRegion repainted = std::exchange(repainted_, QRegion());
+        for (const QRect& r : repainted)
             canvas_.render(&image_, r.topLeft(), QRegion(r));
         repainted_ = QRegion();
         return image_;

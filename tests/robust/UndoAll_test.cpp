@@ -43,7 +43,7 @@ TEST(UndoAll, RandomLessonsUndoneAllTheWayShowTheStartAndRedoneTheEnd)
         putTheToolsAway(f, name);
         const LessonPicture start = lessonPicture(f);
 
-        Monkey monkey(f, seed, true);
+        Monkey monkey(f, seed, MonkeyHabits{.undoes = true});
         for (int event = 0; event < kEventsPerLesson; ++event) {
             monkey.act();
             if (event % kEventsPerFrame == 0)
