@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QSize>
 #include <QWidget>
 #include <cmath>
@@ -61,6 +62,52 @@ std::string named(const ::testing::TestParamInfo<double>& info)
 
 }  // namespace
 
+// Red straight lines through P, the second one's box unticked: the focus ring that Tab brings
+// round P lies on the lines, and its rim alone is repainted. The lines show there as a full
+// repaint shows them.
+TEST_P(AtEachFactor, TheFocusRingOnRedStraightLinesLeavesThemAsAFullRepaint)
+{
+    showAt(GetParam());
+    f.Command5.click();
+    f.Option2(0).click();
+    const auto px = static_cast<float>(s.px), py = static_cast<float>(s.py);
+    straightLine(px - 80, py - 3, px + 80, py + 5);
+    straightLine(px - 4, py - 90, px + 6, py + 70);
+    straightLine(px - 60, py + 60, px + 50, py - 40);
+    expectAsAFullRepaint("drawn");
+    f.Check1(1).click();
+    expectAsAFullRepaint("the second line's box unticked");
+    f.Command5.click();  // the ring shows in the figure's own mode
+    focusOntoTheCanvas();
+    ASSERT_TRUE(f.FocusRing.visible());
+    expectAsAFullRepaint("the ring shown");
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_A, Qt::Key_Up,
+                              Qt::Key_P, Qt::Key_Down, Qt::Key_Down}) {
+        QTest::keyClick(&f.gamen.widget(), key, Qt::ShiftModifier);
+        expectAsAFullRepaint("the ring moved by " + QKeySequence(key).toString().toStdString());
+    }
+    f.Command4.widget().setFocus(Qt::TabFocusReason);
+    expectAsAFullRepaint("the ring gone");
+}
+
+// A red straight line taken away by a click on its box, after a click on another box: it goes
+// whole, as a full repaint shows.
+TEST_P(AtEachFactor, AStraightLineGoesWholeWithItsBox)
+{
+    showAt(GetParam());
+    f.Command5.click();
+    f.Option2(0).click();
+    straightLine(120, 80, 700, 560);
+    straightLine(700, 80, 120, 560);
+    expectAsAFullRepaint("drawn");
+    f.Check1(1).click();
+    expectAsAFullRepaint("the second line's box clicked");
+    f.Check1(0).click();
+    expectAsAFullRepaint("the first line's box clicked");
+}
+
+INSTANTIATE_TEST_SUITE_P(Robust, AtEachFactor, ::testing::Values(1.0, 1.3, 0.61), named);
+
 // At a factor that is not whole the frame's inside, where the layout rounds its edges, ends a
 // pixel short of the canvas at that factor or a pixel or two beyond it. The grid and the lines
 // meet the frame there as a full repaint shows them, the focus coming and going over the frame.
@@ -115,10 +162,6 @@ TEST_P(BelowOne, ADragOfPLeavesTheGridInOneShade)
     release(180, 250);
 }
 
-// At 433 / 700 the window is 627 pixels wide, its factor 0.618343: there a pen of one device
-// pixel comes out a rounding short of it.
-INSTANTIATE_TEST_SUITE_P(Robust, BelowOne, ::testing::Values(0.5, 433.0 / 700, 0.95), named);
-
 // A pen just one device pixel wide is painted opaque: the white outlines that the angle marks
 // draw over their fills, drawn again and again during a drag of P, leave what drawing the
 // marks anew on a blank image gives.
@@ -137,3 +180,7 @@ TEST_P(BelowOne, TheAngleMarksDrawnAgainAreWhatTheirMarksDrawnAnewGive)
     }
     release(420, 520);
 }
+
+// At 433 / 700 the window is 627 pixels wide, its factor 0.618343: there a pen of one device
+// pixel comes out a rounding short of it.
+INSTANTIATE_TEST_SUITE_P(Robust, BelowOne, ::testing::Values(0.5, 433.0 / 700, 0.95), named);
