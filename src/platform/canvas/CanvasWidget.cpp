@@ -62,6 +62,7 @@ CanvasWidget::CanvasWidget(int width, int height, QRgb background)
       canvasHeight_(height),
       background_(background),
       image_(width, height, QImage::Format_RGB32),
+      shown_(0, 0, width, height),
       outlines_(QRect(0, 0, width, height))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -80,6 +81,7 @@ void CanvasWidget::layOut(qreal factor, const QRect& place)
     setFixedSize(place.size());
     move(place.topLeft());
     rescale(factor, devicePixelRatioF());
+    keepShownArea();
 }
 
 void CanvasWidget::rescale(qreal factor, qreal ratio)
@@ -98,7 +100,14 @@ void CanvasWidget::replaceImage(QImage image)
 {
     image_ = std::move(image);
     dirty_.clear();
+    keepShownArea();
     update();
+}
+
+// The drawing area may reach a pixel beyond the image, where overlays show too.
+void CanvasWidget::keepShownArea()
+{
+    shown_ = image_.rect() | QRect(QPoint(0, 0), contentsRect().size() * ratio_);
 }
 
 QRect CanvasWidget::imageArea(const QRect& canvasArea) const
@@ -110,9 +119,7 @@ QRect CanvasWidget::imageArea(const QRect& canvasArea) const
 
 void CanvasWidget::invalidate(const QRect& imageArea)
 {
-    // The drawing area may reach a pixel beyond the image, where overlays show too.
-    const QRect shown = image_.rect() | QRect(QPoint(0, 0), contentsRect().size() * ratio_);
-    const QRect area = imageArea & shown;
+    const QRect area = imageArea & shown_;
     if (area.isEmpty())
         return;
     dirty_.add(area);

@@ -89,6 +89,8 @@ private:
     void deliver(const PointerHandler& handler, int button, QMouseEvent* event);
     // Takes up a new device pixel ratio or factor: the image is drawn anew at the new scale.
     void rescale(qreal factor, qreal ratio);
+    // Takes up where the image and the drawing area lie, as the image or the layout changes.
+    void keepShownArea();
     // The device pixels of the image that an area in canvas pixels covers.
     QRect imageArea(const QRect& canvasArea) const;
     // How a painter maps canvas pixels onto its device, where it maps them at `scale` and by
@@ -131,6 +133,7 @@ private:
     qreal factor_ = 1;
     qreal ratio_ = 1;
     QImage image_;
+    QRect shown_;  // the image and the drawing area, in the image's device pixels
     std::vector<Overlay*> overlays_;  // bottom first
     std::unordered_set<const Overlay*> notExported_;
     std::unordered_set<const Overlay*> screenOnly_;
