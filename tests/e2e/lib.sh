@@ -55,6 +55,10 @@ e2e_start_display() {
 # window's place WX, WY.
 E2E_CAPTION=${E2E_CAPTION:-円周角の定理}
 e2e_start_app() {
+    # The pointer starts at the screen's centre, as on a fresh server, not on a control that an
+    # earlier window of the test left it over.
+    # shellcheck disable=SC2046
+    xdotool mousemove $(xdotool getdisplaygeometry | awk '{ print int($1 / 2), int($2 / 2) }')
     "$@" >"$E2E_TMP/app.log" 2>&1 &
     E2E_APP_PID=$!
     WIN=$(timeout 20 xdotool search --sync --name "$E2E_CAPTION" | head -n 1) || true
