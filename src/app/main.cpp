@@ -43,7 +43,9 @@ int main(int argc, char** argv)
 
     if (!Application::displayAvailable()) {
         const std::string message = translated(
-            "CommandLine", "enshukaku: 画面が見つかりません。DISPLAY で X の画面を指定してください\n");
+            "CommandLine",
+            "enshukaku: 画面が見つかりません。WAYLAND_DISPLAY で Wayland のコンポジター"
+            "（qt6-wayland が要ります）を、または DISPLAY で X の画面を指定してください\n");
         std::fputs(message.c_str(), stderr);
         return 2;
     }

@@ -29,9 +29,11 @@ fail() {
     exit 1
 }
 
-# Starts an X server of its own on a free display number. It never resets: a reset when its
-# last client leaves would drop what xrdb set for the program to read.
+# Starts an X server of its own on a free display number. The window opens there, not on a
+# Wayland desktop that the tests may run in. The server never resets: a reset when its last
+# client leaves would drop what xrdb set for the program to read.
 e2e_start_display() {
+    unset WAYLAND_DISPLAY XDG_SESSION_TYPE
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x800x24}" -nolisten tcp -noreset 3>"$E2E_TMP/display" \
         >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!

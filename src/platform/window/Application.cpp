@@ -6,10 +6,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QEvent>
 #include <QIcon>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 
 #include "platform/Fonts.h"
@@ -21,28 +23,81 @@
 
 namespace {
 
-// Asks the X server named by DISPLAY whether it answers, without linking against Xlib: the
-// xcb library that Qt's X11 platform loads is there whenever that platform can run at all.
+// Runs `ask` with the symbols of the shared library `soname`, loaded rather than linked: the
+// library of a display server's protocol is there whenever the toolkit's platform for that
+// server can run at all. False where the library is missing.
+template <typename Ask>
+bool withLibrary(const char* soname, Ask ask)
+{
+    void* library = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
+    if (!library)
+        return false;
+    const bool answer = ask([library](const char* name) { return dlsym(library, name); });
+    dlclose(library);
+    return answer;
+}
+
+// The X server named by DISPLAY answers.
 bool x11DisplayAnswers()
 {
-    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!xcb)
-        return false;
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    bool answers = false;
-    if (connect && hasError && disconnect) {
+    return withLibrary("libxcb.so.1", [](auto symbol) {
+        auto connect = reinterpret_cast<void* (*)(const char*, int*)>(symbol("xcb_connect"));
+        auto hasError = reinterpret_cast<int (*)(void*)>(symbol("xcb_connection_has_error"));
+        auto disconnect = reinterpret_cast<void (*)(void*)>(symbol("xcb_disconnect"));
+        if (!connect || !hasError || !disconnect)
+            return false;
         void* connection = connect(nullptr, nullptr);
-        answers = connection && hasError(connection) == 0;
+        const bool answers = connection && hasError(connection) == 0;
         if (connection)
             disconnect(connection);
+        return answers;
+    });
+}
+
+// The toolkit's Wayland platform is a plugin of its own (qt6-wayland), installed or not.
+bool waylandPlatformInstalled()
+{
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QDir platforms(folder + QStringLiteral("/platforms"));
+        for (const QString& file : platforms.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+            const QJsonArray keys = QPluginLoader(platforms.filePath(file))
+                                        .metaData()
+                                        .value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            if (keys.contains(QStringLiteral("wayland")))
+                return true;
+        }
     }
-    dlclose(xcb);
-    return answers;
+    return false;
+}
+
+// The compositor named by WAYLAND_DISPLAY (wayland-0 where it is not set) answers, and the
+// toolkit can speak to it.
+bool waylandDisplayAnswers()
+{
+    const bool answers = withLibrary("libwayland-client.so.0", [](auto symbol) {
+        auto connect = reinterpret_cast<void* (*)(const char*)>(symbol("wl_display_connect"));
+        auto disconnect = reinterpret_cast<void (*)(void*)>(symbol("wl_display_disconnect"));
+        if (!connect || !disconnect)
+            return false;
+        void* display = connect(nullptr);
+        if (display)
+            disconnect(display);
+        return display != nullptr;
+    });
+    return answers && waylandPlatformInstalled();
+}
+
+// Whether the toolkit's platform `name` (its arguments after a colon left off) can start here.
+bool platformCanStart(const QString& name)
+{
+    if (name == u"xcb")
+        return x11DisplayAnswers();
+    if (name.startsWith(u"wayland"))
+        return waylandDisplayAnswers();
+    return true;  // offscreen and the like need no display server
 }
 
 bool named(const char* variable)
@@ -117,10 +172,20 @@ private:
 
 bool Application::displayAvailable()
 {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
-        return true;  // offscreen, wayland and the like: the toolkit finds its own way
-    return named("DISPLAY") && x11DisplayAnswers();
+    // The platforms the toolkit tries in turn: those QT_QPA_PLATFORM lists, else Wayland on a
+    // Wayland session and X11 where DISPLAY is set.
+    QStringList platforms =
+        qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    if (platforms.isEmpty()) {
+        if (named("WAYLAND_DISPLAY") || qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland")
+            platforms.append(QStringLiteral("wayland"));
+        if (named("DISPLAY"))
+            platforms.append(QStringLiteral("xcb"));
+    }
+    for (const QString& platform : platforms)
+        if (platformCanStart(platform.section(u':', 0, 0)))
+            return true;
+    return false;
 }
 
 Application::Application(int& argc, char** argv)
