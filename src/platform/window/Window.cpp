@@ -2,6 +2,7 @@
 #include "platform/window/Window.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,6 +53,14 @@ Qt::Alignment alignmentOf(Align align)
 
 // How long a window manager may take to give a window the whole screen.
 constexpr int kWindowManagerTime = 300;
+
+// A Wayland compositor alone places and sizes a window that leaves or enters full screen: it
+// gives back the size the window had, and a size set meanwhile leaves the toolkit's frame
+// round the window drawn without the controls inside it.
+bool compositorSizesFullScreen()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
 
 // The window's own widget: tells each change of its size and place.
 class LayoutWidget : public QWidget {
@@ -188,6 +197,8 @@ struct Window::Layout {
         beforeFullScreen = widget.geometry();
         widget.showFullScreen();
         leave->setEnabled(true);
+        if (compositorSizesFullScreen())
+            return;
         // Without a window manager nobody else gives the window the whole screen.
         QTimer::singleShot(kWindowManagerTime, &widget, [this] {
             QScreen* screen = widget.screen();
@@ -203,7 +214,8 @@ struct Window::Layout {
         fullScreen = false;
         leave->setEnabled(false);
         widget.showNormal();
-        widget.setGeometry(beforeFullScreen);
+        if (!compositorSizesFullScreen())
+            widget.setGeometry(beforeFullScreen);
     }
 
     QSize design;
