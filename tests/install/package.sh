@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package made by `make package`: section education, dependencies from the
-# shared-library scan, one version throughout, and installed into a scratch root the program
-# opens its window, in English too where the locale asks for it.
+# shared-library scan, the toolkit's translations and its Wayland platform recommended, one
+# version throughout, and installed into a scratch root the program opens its window, in
+# English too where the locale asks for it.
 . "$(dirname "$0")/../e2e/lib.sh"
 . "$(dirname "$0")/installed.sh"
 
@@ -15,6 +16,11 @@ deb=$1
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-ipafont-gothic; do
     echo "$depends" | grep -q "\\b$needed\\b" || fail "Depends lacks $needed: $depends"
+done
+
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for wanted in qt6-translations-l10n qt6-wayland; do
+    echo "$recommends" | grep -q "\\b$wanted\\b" || fail "Recommends lacks $wanted: $recommends"
 done
 
 root="$E2E_TMP/root"
