@@ -1,0 +1,187 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program on a Wayland desktop: weston's headless backend, output scale 1 and then 2, with
+# a seat that the test drives through weston's input path (the module named second). Only
+# WAYLAND_DISPLAY names the desktop, or it and DISPLAY both: the window opens natively there,
+# its pixels those of the window on X11 at the same scale, pixel for pixel; F11 fills the
+# output with the layout at the largest factor that fits, Esc brings the window back as it
+# was, and the pointer drags P. E2E_KEEP_SHOTS=DIR keeps the screenshots there.
+program=$1
+seat_module=$2
+if ! command -v weston >/dev/null 2>&1 || ! command -v weston-screenshooter >/dev/null 2>&1; then
+    echo "weston is not installed: skipped"
+    exit 77
+fi
+. "$(dirname "$0")/../e2e/lib.sh"
+[ -f "$seat_module" ] || fail "no seat module for weston at '$seat_module' (libweston-10-dev missing at configure time?)"
+WESTON_PID=""
+trap '[ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null; e2e_cleanup' EXIT
+OUTPUT_W=1280  # the output in logical pixels
+OUTPUT_H=800
+
+# Starts weston with its own runtime folder, socket and seat, the output at scale $1.
+weston_start() {
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime-$1"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export WAYLAND_DISPLAY=wayland-test
+    SEAT_FIFO="$XDG_RUNTIME_DIR/seat"
+    mkfifo "$SEAT_FIFO"
+    # No panel, and a black desktop that no pixel of the window has round its edges.
+    printf '[shell]\npanel-position=none\nbackground-color=0xff000000\n' >"$E2E_TMP/weston.ini"
+    WESTON_SEAT_FIFO="$SEAT_FIFO" weston --backend=headless-backend.so --use-pixman --debug \
+        --socket="$WAYLAND_DISPLAY" --width=$OUTPUT_W --height=$OUTPUT_H --scale="$1" \
+        --config="$E2E_TMP/weston.ini" --modules="$seat_module" \
+        >"$E2E_TMP/weston-$1.log" 2>&1 &
+    WESTON_PID=$!
+    SCALE=$1
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && grep -q "Loading module '$seat_module'" \
+            "$E2E_TMP/weston-$1.log" && return 0
+        kill -0 "$WESTON_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "weston did not start: $(cat "$E2E_TMP/weston-$1.log")"
+}
+
+weston_stop() {
+    kill "$WESTON_PID"
+    wait "$WESTON_PID" 2>/dev/null || true
+    WESTON_PID=""
+}
+
+seat() { printf '%s\n' "$@" >"$SEAT_FIFO"; sleep 0.3; }
+
+# A screenshot of the whole output, in device pixels.
+wl_shot() {
+    rm -f "$E2E_TMP"/wayland-screenshot-*.png
+    (cd "$E2E_TMP" && WAYLAND_DISPLAY=$WAYLAND_DISPLAY weston-screenshooter) \
+        || fail "weston-screenshooter failed"
+    mv "$E2E_TMP"/wayland-screenshot-*.png "$1"
+    [ -n "${E2E_KEEP_SHOTS:-}" ] && cp "$1" "$E2E_KEEP_SHOTS/wayland-$SCALE-$(basename "$1")"
+    true
+}
+
+# The box round the pixels of the window's background in a screenshot, as W H X Y.
+background_box() {
+    # shellcheck disable=SC2046
+    set -- $(convert "$1" -fill black +opaque "#C0FFC0" -bordercolor black -border 1 \
+        -format "%@" info: | tr 'x+' '  ')
+    echo "$1 $2 $(($3 - 1)) $(($4 - 1))"
+}
+
+# Waits for the window, 1014x700 logical pixels; sets WX, WY, its place in device pixels. The
+# frame that the toolkit draws itself lies above it: the window's bottom row and its sides
+# are the edges of the background's box.
+wl_find_window() {
+    shot="$E2E_TMP/find.png"
+    for _ in $(seq 40); do
+        wl_shot "$shot"
+        # shellcheck disable=SC2046
+        set -- $(background_box "$shot")
+        if [ "${1:-0}" -eq $((1014 * SCALE)) ]; then
+            WX=$3
+            WY=$(($4 + $2 - 700 * SCALE))
+            return 0
+        fi
+        sleep 0.5
+    done
+    fail "no window of 1014x700 on the output: the background's box is $*; the program said: $(cat "$E2E_TMP/app.log")"
+}
+
+# Pointer actions at window pixels, through the seat in logical pixels.
+at() { echo "move $((WX / SCALE + $1)) $((WY / SCALE + $2))"; }
+wl_click() { seat "$(at "$1" "$2")" down up; }
+wl_canvas_drag() { # from x y to x y, canvas pixels, in ten steps
+    seat "$(at $((CANVAS_X + $1)) $((CANVAS_Y + $2)))" down
+    for i in $(seq 10); do
+        seat "$(at $((CANVAS_X + $1 + ($3 - $1) * i / 10)) $((CANVAS_Y + $2 + ($4 - $2) * i / 10)))"
+    done
+    seat up
+}
+# The pointer out of the way, at the output's bottom right corner.
+park() { seat "move $((OUTPUT_W - 1)) $((OUTPUT_H - 1))"; }
+
+# The window's pixels in a screenshot equal the X11 reference's; $2 says when.
+same_as_x11() {
+    convert "$1" -crop "$((1014 * SCALE))x$((700 * SCALE))+$WX+$WY" +repage "$E2E_TMP/window.png"
+    differ=$(compare -metric AE "$E2E_TMP/window.png" "$E2E_TMP/x11-$SCALE.png" null: 2>&1 || true)
+    [ "$differ" = 0 ] || fail "scale $SCALE, $2: $differ pixels differ from the window on X11"
+}
+
+# The window on X11, as a reference, at scale 2 through QT_SCALE_FACTOR as a desktop scaled
+# by two would give it. WAYLAND_DISPLAY names a compositor that nobody runs: the window falls
+# back to X11.
+E2E_SCREEN=2200x1600x24
+e2e_start_display
+for scale in 1 2; do
+    E2E_SCALE=$scale
+    e2e_start_app env WAYLAND_DISPLAY=wayland-nobody QT_SCALE_FACTOR=$scale "$program"
+    import -window "$WIN" "$E2E_TMP/x11-$scale.png"
+    e2e_quit
+done
+
+for scale in 1 2; do
+    weston_start "$scale"
+    if [ "$scale" -eq 1 ]; then
+        env -u DISPLAY -u QT_QPA_PLATFORM "$program" >"$E2E_TMP/app.log" 2>&1 &
+    else
+        # DISPLAY names a live X server too: the window opens on Wayland all the same.
+        env -u QT_QPA_PLATFORM "$program" >"$E2E_TMP/app.log" 2>&1 &
+    fi
+    E2E_APP_PID=$!
+    park
+    wl_find_window
+    [ ! -s "$E2E_TMP/app.log" ] || fail "scale $scale: the program said: $(cat "$E2E_TMP/app.log")"
+    if xdotool search --name "円周角の定理" >/dev/null 2>&1; then
+        fail "scale $scale: a window opened on X11"
+    fi
+    shot="$E2E_TMP/start.png"
+    wl_shot "$shot"
+    same_as_x11 "$shot" "at start"
+
+    # Full screen: the output is the window's, the layout centred at 800 / 700.
+    seat "key 87"  # F11
+    sleep 0.5
+    park
+    shot="$E2E_TMP/full.png"
+    wl_shot "$shot"
+    # shellcheck disable=SC2046
+    set -- $(background_box "$shot")
+    [ "$1 $2 $3 $4" = "$((OUTPUT_W * SCALE)) $((OUTPUT_H * SCALE)) 0 0" ] \
+        || fail "scale $scale: full screen, the background covers ${1}x$2+$3+$4"
+    E2E_F=$(awk -v s="$SCALE" -v h=$OUTPUT_H 'BEGIN { print s * h / 700 }')
+    E2E_OX=$(awk -v s="$SCALE" -v w=$OUTPUT_W -v f="$E2E_F" 'BEGIN { print (w * s - 1014 * f) / 2 }')
+    E2E_OY=0
+    for margin in 20 $((OUTPUT_W - 20)); do
+        [ "$(e2e_screen_pixel "$shot" $((margin * SCALE)) $((400 * SCALE)))" = "C0FFC0" ] \
+            || fail "scale $scale: full screen, no margin at x $margin"
+    done
+    # shellcheck disable=SC2046
+    n=$(e2e_count_round "$shot" $(e2e_at 443 383) $((4 * SCALE)) 000000)
+    [ "$n" -gt $((60 * SCALE * SCALE)) ] || fail "scale $scale: full screen, no dot at O ($n)"
+
+    seat "key 1"  # Esc
+    sleep 0.5
+    park
+    wl_find_window
+    wl_shot "$shot"
+    same_as_x11 "$shot" "back from full screen"
+
+    # P's red dot follows the pointer: from 110 to 180 degrees on the start-up circle.
+    wl_click 920 72  # the tick square of "点Ｐ"
+    wl_canvas_drag 340 90 175 325
+    park
+    shot="$E2E_TMP/dragged.png"
+    wl_shot "$shot"
+    E2E_SCALE=$SCALE
+    n=$(e2e_canvas_count "$shot" 145 295 61 61 FF0000)
+    [ "$n" -gt $((40 * SCALE * SCALE)) ] || fail "scale $scale: P's red dot after the drag: $n"
+    n=$(e2e_canvas_count "$shot" 310 60 61 61 FF0000)
+    [ "$n" -eq 0 ] || fail "scale $scale: $n red pixels left at P's start"
+
+    wl_click 952 672  # 終了
+    e2e_wait_exit
+    [ "$E2E_APP_STATUS" -eq 0 ] || fail "scale $scale: 終了 ended with status $E2E_APP_STATUS"
+    weston_stop
+done
+echo "wayland: ok"
