@@ -16,31 +16,33 @@ fi
 [ -f "$seat_module" ] || fail "no seat module for weston at '$seat_module' (libweston-10-dev missing at configure time?)"
 WESTON_PID=""
 trap '[ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null; e2e_cleanup' EXIT
-OUTPUT_W=1280  # the output in logical pixels
-OUTPUT_H=800
 
-# Starts weston with its own runtime folder, socket and seat, the output at scale $1.
+# Starts weston with its own runtime folder, socket and seat: an output of $2 x $3 logical
+# pixels at scale $1.
 weston_start() {
-    export XDG_RUNTIME_DIR="$E2E_TMP/runtime-$1"
+    SCALE=$1
+    OUTPUT_W=$2
+    OUTPUT_H=$3
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime-$*"
+    XDG_RUNTIME_DIR=$(echo "$XDG_RUNTIME_DIR" | tr ' ' '-')
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export WAYLAND_DISPLAY=wayland-test
     SEAT_FIFO="$XDG_RUNTIME_DIR/seat"
     mkfifo "$SEAT_FIFO"
+    log="$XDG_RUNTIME_DIR/weston.log"
     # No panel, and a black desktop that no pixel of the window has round its edges.
     printf '[shell]\npanel-position=none\nbackground-color=0xff000000\n' >"$E2E_TMP/weston.ini"
     WESTON_SEAT_FIFO="$SEAT_FIFO" weston --backend=headless-backend.so --use-pixman --debug \
-        --socket="$WAYLAND_DISPLAY" --width=$OUTPUT_W --height=$OUTPUT_H --scale="$1" \
-        --config="$E2E_TMP/weston.ini" --modules="$seat_module" \
-        >"$E2E_TMP/weston-$1.log" 2>&1 &
+        --socket="$WAYLAND_DISPLAY" --width="$OUTPUT_W" --height="$OUTPUT_H" --scale="$SCALE" \
+        --config="$E2E_TMP/weston.ini" --modules="$seat_module" >"$log" 2>&1 &
     WESTON_PID=$!
-    SCALE=$1
     for _ in $(seq 100); do
         [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && grep -q "Loading module '$seat_module'" \
-            "$E2E_TMP/weston-$1.log" && return 0
+            "$log" && return 0
         kill -0 "$WESTON_PID" 2>/dev/null || break
         sleep 0.1
     done
-    fail "weston did not start: $(cat "$E2E_TMP/weston-$1.log")"
+    fail "weston did not start: $(cat "$log")"
 }
 
 weston_stop() {
@@ -69,23 +71,35 @@ background_box() {
     echo "$1 $2 $(($3 - 1)) $(($4 - 1))"
 }
 
-# Waits for the window, 1014x700 logical pixels; sets WX, WY, its place in device pixels. The
-# frame that the toolkit draws itself lies above it: the window's bottom row and its sides
-# are the edges of the background's box.
+# Waits for the window: $1 device pixels wide, or of any width seen twice in a row. Sets WX,
+# WY, its place, and WW, WH, its size, in device pixels. The frame that the toolkit draws
+# itself lies round it: the window's sides and bottom row are the edges of the background's
+# box, its top is the first pixel of the background down its left edge.
 wl_find_window() {
+    wanted=${1:-}
     shot="$E2E_TMP/find.png"
+    before=""
     for _ in $(seq 40); do
         wl_shot "$shot"
-        # shellcheck disable=SC2046
-        set -- $(background_box "$shot")
-        if [ "${1:-0}" -eq $((1014 * SCALE)) ]; then
+        box=$(background_box "$shot")
+        # shellcheck disable=SC2086
+        set -- $box
+        if [ "$1" -gt 0 ] && { [ "$1" = "$wanted" ] || { [ -z "$wanted" ] && [ "$box" = "$before" ]; }; }
+        then
+            WW=$1
             WX=$3
-            WY=$(($4 + $2 - 700 * SCALE))
+            bottom=$(($4 + $2))
+            convert "$shot" -crop "1x$bottom+$WX+0" +repage "$E2E_TMP/left-edge.png"
+            # shellcheck disable=SC2046
+            set -- $(background_box "$E2E_TMP/left-edge.png")
+            WY=$4
+            WH=$((bottom - WY))
             return 0
         fi
+        before=$box
         sleep 0.5
     done
-    fail "no window of 1014x700 on the output: the background's box is $*; the program said: $(cat "$E2E_TMP/app.log")"
+    fail "no window on the output: the background's box is $box; the program said: $(cat "$E2E_TMP/app.log")"
 }
 
 # Pointer actions at window pixels, through the seat in logical pixels.
@@ -101,11 +115,20 @@ wl_canvas_drag() { # from x y to x y, canvas pixels, in ten steps
 # The pointer out of the way, at the output's bottom right corner.
 park() { seat "move $((OUTPUT_W - 1)) $((OUTPUT_H - 1))"; }
 
-# The window's pixels in a screenshot equal the X11 reference's; $2 says when.
+# The window's pixels equal the X11 reference's, in a screenshot taken now or, while the
+# window may still be painting, within a few seconds; $1 says when.
 same_as_x11() {
-    convert "$1" -crop "$((1014 * SCALE))x$((700 * SCALE))+$WX+$WY" +repage "$E2E_TMP/window.png"
-    differ=$(compare -metric AE "$E2E_TMP/window.png" "$E2E_TMP/x11-$SCALE.png" null: 2>&1 || true)
-    [ "$differ" = 0 ] || fail "scale $SCALE, $2: $differ pixels differ from the window on X11"
+    shot="$E2E_TMP/$1.png"
+    for _ in $(seq 10); do
+        wl_shot "$shot"
+        convert "$shot" -crop "$((1014 * SCALE))x$((700 * SCALE))+$WX+$WY" +repage \
+            "$E2E_TMP/window.png"
+        differ=$(compare -metric AE "$E2E_TMP/window.png" "$E2E_TMP/x11-$SCALE.png" null: 2>&1 \
+            || true)
+        [ "$differ" = 0 ] && return 0
+        sleep 0.5
+    done
+    fail "scale $SCALE, $1: $differ pixels differ from the window on X11"
 }
 
 # The window on X11, as a reference, at scale 2 through QT_SCALE_FACTOR as a desktop scaled
@@ -120,35 +143,47 @@ for scale in 1 2; do
     e2e_quit
 done
 
-for scale in 1 2; do
-    weston_start "$scale"
-    if [ "$scale" -eq 1 ]; then
+# Starts the program on the compositor, without DISPLAY where $1 says so.
+wl_start_app() {
+    if [ "$1" = "alone" ]; then
         env -u DISPLAY -u QT_QPA_PLATFORM "$program" >"$E2E_TMP/app.log" 2>&1 &
     else
-        # DISPLAY names a live X server too: the window opens on Wayland all the same.
         env -u QT_QPA_PLATFORM "$program" >"$E2E_TMP/app.log" 2>&1 &
     fi
     E2E_APP_PID=$!
+}
+
+# Clicks 終了, at window point (952, 672) through e2e_at, and expects status 0; $1 says when.
+wl_quit() {
+    seat "move $(e2e_at 952 672 | awk -v s="$SCALE" '{ print $1 / s, $2 / s }')" down up
+    e2e_wait_exit
+    [ "$E2E_APP_STATUS" -eq 0 ] || fail "$1: 終了 ended the program with status $E2E_APP_STATUS"
+}
+
+for scale in 1 2; do
+    weston_start "$scale" 1280 800
+    # At scale 2 DISPLAY names a live X server too: the window opens on Wayland all the same.
+    if [ "$scale" -eq 1 ]; then wl_start_app alone; else wl_start_app with-x11; fi
     park
-    wl_find_window
+    wl_find_window $((1014 * scale))
     [ ! -s "$E2E_TMP/app.log" ] || fail "scale $scale: the program said: $(cat "$E2E_TMP/app.log")"
     if xdotool search --name "円周角の定理" >/dev/null 2>&1; then
         fail "scale $scale: a window opened on X11"
     fi
-    shot="$E2E_TMP/start.png"
-    wl_shot "$shot"
-    same_as_x11 "$shot" "at start"
+    same_as_x11 start
 
     # Full screen: the output is the window's, the layout centred at 800 / 700.
     seat "key 87"  # F11
-    sleep 0.5
     park
     shot="$E2E_TMP/full.png"
-    wl_shot "$shot"
-    # shellcheck disable=SC2046
-    set -- $(background_box "$shot")
-    [ "$1 $2 $3 $4" = "$((OUTPUT_W * SCALE)) $((OUTPUT_H * SCALE)) 0 0" ] \
-        || fail "scale $scale: full screen, the background covers ${1}x$2+$3+$4"
+    whole="$((OUTPUT_W * SCALE)) $((OUTPUT_H * SCALE)) 0 0"
+    for _ in $(seq 20); do
+        wl_shot "$shot"
+        box=$(background_box "$shot")
+        [ "$box" = "$whole" ] && break
+        sleep 0.5
+    done
+    [ "$box" = "$whole" ] || fail "scale $scale: full screen, the background's box is $box"
     E2E_F=$(awk -v s="$SCALE" -v h=$OUTPUT_H 'BEGIN { print s * h / 700 }')
     E2E_OX=$(awk -v s="$SCALE" -v w=$OUTPUT_W -v f="$E2E_F" 'BEGIN { print (w * s - 1014 * f) / 2 }')
     E2E_OY=0
@@ -161,27 +196,68 @@ for scale in 1 2; do
     [ "$n" -gt $((60 * SCALE * SCALE)) ] || fail "scale $scale: full screen, no dot at O ($n)"
 
     seat "key 1"  # Esc
-    sleep 0.5
     park
-    wl_find_window
-    wl_shot "$shot"
-    same_as_x11 "$shot" "back from full screen"
+    wl_find_window $((1014 * scale))
+    same_as_x11 back-from-full-screen
 
     # P's red dot follows the pointer: from 110 to 180 degrees on the start-up circle.
     wl_click 920 72  # the tick square of "点Ｐ"
     wl_canvas_drag 340 90 175 325
     park
     shot="$E2E_TMP/dragged.png"
-    wl_shot "$shot"
     E2E_SCALE=$SCALE
-    n=$(e2e_canvas_count "$shot" 145 295 61 61 FF0000)
+    for _ in $(seq 10); do
+        wl_shot "$shot"
+        n=$(e2e_canvas_count "$shot" 145 295 61 61 FF0000)
+        [ "$n" -gt $((40 * SCALE * SCALE)) ] && break
+        sleep 0.5
+    done
     [ "$n" -gt $((40 * SCALE * SCALE)) ] || fail "scale $scale: P's red dot after the drag: $n"
     n=$(e2e_canvas_count "$shot" 310 60 61 61 FF0000)
     [ "$n" -eq 0 ] || fail "scale $scale: $n red pixels left at P's start"
 
-    wl_click 952 672  # 終了
-    e2e_wait_exit
-    [ "$E2E_APP_STATUS" -eq 0 ] || fail "scale $scale: 終了 ended with status $E2E_APP_STATUS"
+    E2E_F=$SCALE
+    E2E_OX=$WX
+    E2E_OY=$WY
+    wl_quit "scale $scale"
     weston_stop
 done
+
+# An output of 1024x600: the window, its frame round it, opens at the largest factor at which
+# it fits, the layout's proportions kept. Its bottom edge dragged 150 pixels up, the layout
+# follows at the height left, centred between margins, and 終了 still ends the program.
+weston_start 1 1024 600
+wl_start_app alone
+park
+wl_find_window
+wl_shot "$E2E_TMP/fitted.png"
+[ "$WW" -lt 1014 ] || fail "fitted: the window is ${WW}x$WH, not made smaller"
+[ $((WY + WH)) -lt 600 ] || fail "fitted: the window's bottom is at $((WY + WH)), off the output"
+[ "$((WW * 700 - WH * 1014))" -le 1014 ] && [ "$((WH * 1014 - WW * 700))" -le 1014 ] \
+    || fail "fitted: the window is ${WW}x$WH, not in the layout's proportions"
+fitted_w=$WW
+fitted_h=$WH
+x=$((WX + WW / 2))
+seat "move $x $((WY + WH + 2))" down
+for i in $(seq 10); do seat "move $x $((WY + WH + 2 - 15 * i))"; done
+seat up
+park
+for _ in $(seq 10); do
+    wl_find_window "$fitted_w"
+    [ "$WH" -eq $((fitted_h - 150)) ] && break
+    sleep 0.5
+done
+[ "$WH" -eq $((fitted_h - 150)) ] || fail "resized: the window is ${WW}x$WH, not ${fitted_w}x$((fitted_h - 150))"
+E2E_F=$(awk -v h="$WH" 'BEGIN { print h / 700 }')
+E2E_OX=$(awk -v x="$WX" -v w="$WW" -v f="$E2E_F" 'BEGIN { print x + (w - 1014 * f) / 2 }')
+E2E_OY=$WY
+shot="$E2E_TMP/resized.png"
+wl_shot "$shot"
+[ "$(e2e_screen_pixel "$shot" $((WX + 3)) $((WY + WH / 2)))" = "C0FFC0" ] \
+    || fail "resized: no margin at the left"
+# shellcheck disable=SC2046
+n=$(e2e_count_round "$shot" $(e2e_at 443 383) 3 000000)
+[ "$n" -gt 10 ] || fail "resized: no dot at O where the layout puts it ($n black pixels)"
+wl_quit "resized"
+weston_stop
 echo "wayland: ok"
