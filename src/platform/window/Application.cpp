@@ -6,11 +6,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
+#include <QEvent>
+#include <QIcon>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
-#include <QEvent>
-#include <QIcon>
 #include <cstdlib>
 #include <functional>
 
@@ -209,7 +209,14 @@ Application::Application(int& argc, char** argv)
     speak(language());
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // Qt 6.4's Wayland platform can hang for good while it takes down its connection, its event
+    // thread and the main thread each waiting for the other: the window is gone by now, and
+    // the connection ends with the process.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        (void)app_.release();
+}
 
 int Application::run() { return QApplication::exec(); }
 
