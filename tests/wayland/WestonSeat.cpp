@@ -2,12 +2,13 @@
 // A module for weston's headless backend, which has no input devices of its own: it adds a
 // seat with a pointer and a keyboard, and drives them from the lines written into the FIFO
 // that WESTON_SEAT_FIFO names. Each line is one of
-//   move X Y     the pointer to (X, Y) in the compositor's coordinates (logical pixels)
-//   down | up    the left button pressed or released
-//   key CODE     the key of evdev code CODE pressed and released
+//   move X Y            the pointer to (X, Y) in the compositor's coordinates (logical pixels)
+//   button CODE down    the pointer's button of evdev code CODE pressed (272 the left one),
+//   button CODE up      or released
+//   key CODE down       the key of evdev code CODE pressed, or released
+//   key CODE up
 // The events take the path a real device's would, so the clients see them as from one.
 #include <fcntl.h>
-#include <linux/input-event-codes.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,29 +50,26 @@ timespec now()
     return time;
 }
 
-void button(Seat& s, wl_pointer_button_state state)
-{
-    const timespec time = now();
-    notify_button(&s.seat, &time, BTN_LEFT, state);
-    notify_pointer_frame(&s.seat);
-}
-
 void perform(Seat& s, const std::string& line)
 {
     double x = 0;
     double y = 0;
     unsigned code = 0;
+    char state[8] = {};
     const timespec time = now();
     if (std::sscanf(line.c_str(), "move %lf %lf", &x, &y) == 2) {
         notify_motion_absolute(&s.seat, &time, x, y);
         notify_pointer_frame(&s.seat);
-    } else if (line == "down") {
-        button(s, WL_POINTER_BUTTON_STATE_PRESSED);
-    } else if (line == "up") {
-        button(s, WL_POINTER_BUTTON_STATE_RELEASED);
-    } else if (std::sscanf(line.c_str(), "key %u", &code) == 1) {
-        notify_key(&s.seat, &time, code, WL_KEYBOARD_KEY_STATE_PRESSED, STATE_UPDATE_AUTOMATIC);
-        notify_key(&s.seat, &time, code, WL_KEYBOARD_KEY_STATE_RELEASED, STATE_UPDATE_AUTOMATIC);
+    } else if (std::sscanf(line.c_str(), "button %u %7s", &code, state) == 2) {
+        notify_button(&s.seat, &time, static_cast<int32_t>(code),
+                      std::strcmp(state, "down") == 0 ? WL_POINTER_BUTTON_STATE_PRESSED
+                                                      : WL_POINTER_BUTTON_STATE_RELEASED);
+        notify_pointer_frame(&s.seat);
+    } else if (std::sscanf(line.c_str(), "key %u %7s", &code, state) == 2) {
+        notify_key(&s.seat, &time, code,
+                   std::strcmp(state, "down") == 0 ? WL_KEYBOARD_KEY_STATE_PRESSED
+                                                   : WL_KEYBOARD_KEY_STATE_RELEASED,
+                   STATE_UPDATE_AUTOMATIC);
     } else if (!line.empty()) {
         weston_log("weston seat: unknown command '%s'\n", line.c_str());
     }

@@ -1,11 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program on a Wayland desktop: weston's headless backend, output scale 1 and then 2, with
-# a seat that the test drives through weston's input path (the module named second). Only
-# WAYLAND_DISPLAY names the desktop, or it and DISPLAY both: the window opens natively there,
-# its pixels those of the window on X11 at the same scale, pixel for pixel; F11 fills the
-# output with the layout at the largest factor that fits, Esc brings the window back as it
-# was, and the pointer drags P. E2E_KEEP_SHOTS=DIR keeps the screenshots there.
+# The program on a Wayland desktop: weston's headless backend, with a seat that the test
+# drives through weston's own input path (the module named second). Only WAYLAND_DISPLAY
+# names the desktop, or it and DISPLAY both: the window opens natively there, at output scale
+# 1 and 2 pixel for pixel as on X11 at the same scale; F11 fills the output with the layout at
+# the largest factor that fits, Esc brings the window back as it was, and the pointer drags P.
+# On a small output the window opens fitted, and the layout follows a resize by its frame.
+# E2E_KEEP_SHOTS=DIR keeps the screenshots there.
 program=$1
 seat_module=$2
 if ! command -v weston >/dev/null 2>&1 || ! command -v weston-screenshooter >/dev/null 2>&1; then
@@ -13,7 +14,8 @@ if ! command -v weston >/dev/null 2>&1 || ! command -v weston-screenshooter >/de
     exit 77
 fi
 . "$(dirname "$0")/../e2e/lib.sh"
-[ -f "$seat_module" ] || fail "no seat module for weston at '$seat_module' (libweston-10-dev missing at configure time?)"
+[ -f "$seat_module" ] \
+    || fail "no seat module for weston at '$seat_module': was libweston-10-dev installed?"
 WESTON_PID=""
 trap '[ -n "$WESTON_PID" ] && kill "$WESTON_PID" 2>/dev/null; e2e_cleanup' EXIT
 
@@ -23,8 +25,7 @@ weston_start() {
     SCALE=$1
     OUTPUT_W=$2
     OUTPUT_H=$3
-    export XDG_RUNTIME_DIR="$E2E_TMP/runtime-$*"
-    XDG_RUNTIME_DIR=$(echo "$XDG_RUNTIME_DIR" | tr ' ' '-')
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime-$SCALE-${OUTPUT_W}x$OUTPUT_H"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     export WAYLAND_DISPLAY=wayland-test
     SEAT_FIFO="$XDG_RUNTIME_DIR/seat"
@@ -51,7 +52,13 @@ weston_stop() {
     WESTON_PID=""
 }
 
+# Input through the seat: lines of the module's commands, and the evdev codes they name.
 seat() { printf '%s\n' "$@" >"$SEAT_FIFO"; sleep 0.3; }
+LEFT=272
+F11=87
+ESC=1
+press() { seat "button $LEFT down"; seat "button $LEFT up"; }
+type_key() { seat "key $1 down"; seat "key $1 up"; }
 
 # A screenshot of the whole output, in device pixels.
 wl_shot() {
@@ -84,8 +91,8 @@ wl_find_window() {
         box=$(background_box "$shot")
         # shellcheck disable=SC2086
         set -- $box
-        if [ "$1" -gt 0 ] && { [ "$1" = "$wanted" ] || { [ -z "$wanted" ] && [ "$box" = "$before" ]; }; }
-        then
+        if [ "$1" -gt 0 ] \
+            && { [ "$1" = "$wanted" ] || { [ -z "$wanted" ] && [ "$box" = "$before" ]; }; }; then
             WW=$1
             WX=$3
             bottom=$(($4 + $2))
@@ -99,18 +106,19 @@ wl_find_window() {
         before=$box
         sleep 0.5
     done
-    fail "no window on the output: the background's box is $box; the program said: $(cat "$E2E_TMP/app.log")"
+    fail "no window on the output: the background's box is $box;" \
+        "the program said: $(cat "$E2E_TMP/app.log")"
 }
 
 # Pointer actions at window pixels, through the seat in logical pixels.
 at() { echo "move $((WX / SCALE + $1)) $((WY / SCALE + $2))"; }
-wl_click() { seat "$(at "$1" "$2")" down up; }
+wl_click() { seat "$(at "$1" "$2")"; press; }
 wl_canvas_drag() { # from x y to x y, canvas pixels, in ten steps
-    seat "$(at $((CANVAS_X + $1)) $((CANVAS_Y + $2)))" down
+    seat "$(at $((CANVAS_X + $1)) $((CANVAS_Y + $2)))" "button $LEFT down"
     for i in $(seq 10); do
         seat "$(at $((CANVAS_X + $1 + ($3 - $1) * i / 10)) $((CANVAS_Y + $2 + ($4 - $2) * i / 10)))"
     done
-    seat up
+    seat "button $LEFT up"
 }
 # The pointer out of the way, at the output's bottom right corner.
 park() { seat "move $((OUTPUT_W - 1)) $((OUTPUT_H - 1))"; }
@@ -155,7 +163,8 @@ wl_start_app() {
 
 # Clicks 終了, at window point (952, 672) through e2e_at, and expects status 0; $1 says when.
 wl_quit() {
-    seat "move $(e2e_at 952 672 | awk -v s="$SCALE" '{ print $1 / s, $2 / s }')" down up
+    seat "move $(e2e_at 952 672 | awk -v s="$SCALE" '{ print $1 / s, $2 / s }')"
+    press
     e2e_wait_exit
     [ "$E2E_APP_STATUS" -eq 0 ] || fail "$1: 終了 ended the program with status $E2E_APP_STATUS"
 }
@@ -173,7 +182,7 @@ for scale in 1 2; do
     same_as_x11 start
 
     # Full screen: the output is the window's, the layout centred at 800 / 700.
-    seat "key 87"  # F11
+    type_key $F11
     park
     shot="$E2E_TMP/full.png"
     whole="$((OUTPUT_W * SCALE)) $((OUTPUT_H * SCALE)) 0 0"
@@ -184,8 +193,9 @@ for scale in 1 2; do
         sleep 0.5
     done
     [ "$box" = "$whole" ] || fail "scale $scale: full screen, the background's box is $box"
-    E2E_F=$(awk -v s="$SCALE" -v h=$OUTPUT_H 'BEGIN { print s * h / 700 }')
-    E2E_OX=$(awk -v s="$SCALE" -v w=$OUTPUT_W -v f="$E2E_F" 'BEGIN { print (w * s - 1014 * f) / 2 }')
+    E2E_F=$(awk -v s="$SCALE" -v h="$OUTPUT_H" 'BEGIN { print s * h / 700 }')
+    E2E_OX=$(awk -v s="$SCALE" -v w="$OUTPUT_W" -v f="$E2E_F" \
+        'BEGIN { print (w * s - 1014 * f) / 2 }')
     E2E_OY=0
     for margin in 20 $((OUTPUT_W - 20)); do
         [ "$(e2e_screen_pixel "$shot" $((margin * SCALE)) $((400 * SCALE)))" = "C0FFC0" ] \
@@ -195,7 +205,7 @@ for scale in 1 2; do
     n=$(e2e_count_round "$shot" $(e2e_at 443 383) $((4 * SCALE)) 000000)
     [ "$n" -gt $((60 * SCALE * SCALE)) ] || fail "scale $scale: full screen, no dot at O ($n)"
 
-    seat "key 1"  # Esc
+    type_key $ESC
     park
     wl_find_window $((1014 * scale))
     same_as_x11 back-from-full-screen
@@ -224,8 +234,9 @@ for scale in 1 2; do
 done
 
 # An output of 1024x600: the window, its frame round it, opens at the largest factor at which
-# it fits, the layout's proportions kept. Its bottom edge dragged 150 pixels up, the layout
-# follows at the height left, centred between margins, and 終了 still ends the program.
+# it fits, the layout's proportions kept. The bottom edge of its frame dragged 150 pixels up,
+# the layout follows at the height left, centred between margins, and 終了 still ends the
+# program.
 weston_start 1 1024 600
 wl_start_app alone
 park
@@ -238,16 +249,18 @@ wl_shot "$E2E_TMP/fitted.png"
 fitted_w=$WW
 fitted_h=$WH
 x=$((WX + WW / 2))
-seat "move $x $((WY + WH + 2))" down
-for i in $(seq 10); do seat "move $x $((WY + WH + 2 - 15 * i))"; done
-seat up
+y=$((WY + WH + 2))
+seat "move $x $y" "button $LEFT down"
+for i in $(seq 10); do seat "move $x $((y - 15 * i))"; done
+seat "button $LEFT up"
 park
 for _ in $(seq 10); do
     wl_find_window "$fitted_w"
     [ "$WH" -eq $((fitted_h - 150)) ] && break
     sleep 0.5
 done
-[ "$WH" -eq $((fitted_h - 150)) ] || fail "resized: the window is ${WW}x$WH, not ${fitted_w}x$((fitted_h - 150))"
+[ "$WH" -eq $((fitted_h - 150)) ] \
+    || fail "resized: the window is ${WW}x$WH, not ${fitted_w}x$((fitted_h - 150))"
 E2E_F=$(awk -v h="$WH" 'BEGIN { print h / 700 }')
 E2E_OX=$(awk -v x="$WX" -v w="$WW" -v f="$E2E_F" 'BEGIN { print x + (w - 1014 * f) / 2 }')
 E2E_OY=$WY
