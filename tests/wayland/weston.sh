@@ -4,9 +4,10 @@
 # drives through weston's own input path (the module named second). Only WAYLAND_DISPLAY
 # names the desktop, or it and DISPLAY both: the window opens natively there, at output scale
 # 1 and 2 pixel for pixel as on X11 at the same scale; F11 fills the output with the layout at
-# the largest factor that fits, Esc brings the window back as it was, and the pointer drags P.
-# On a small output the window opens fitted, and the layout follows a resize by its frame.
-# E2E_KEEP_SHOTS=DIR keeps the screenshots there.
+# the largest factor that fits, Esc brings the window back as it was, and the pointer drags P;
+# at scale 2 the canvas draws at the output's pixels. On a small output the window opens
+# fitted, and the layout follows a resize by its frame. E2E_KEEP_SHOTS=DIR keeps the
+# screenshots there.
 program=$1
 seat_module=$2
 if ! command -v weston >/dev/null 2>&1 || ! command -v weston-screenshooter >/dev/null 2>&1; then
@@ -225,6 +226,25 @@ for scale in 1 2; do
     [ "$n" -gt $((40 * SCALE * SCALE)) ] || fail "scale $scale: P's red dot after the drag: $n"
     n=$(e2e_canvas_count "$shot" 310 60 61 61 FF0000)
     [ "$n" -eq 0 ] || fail "scale $scale: $n red pixels left at P's start"
+
+    # At scale 2 the canvas draws at the output's own pixels: the round edge of the wedge at O,
+    # 60 degrees below the right, is not the same once sampled down to every other pixel and up
+    # again, as an image enlarged pixel for pixel would be.
+    if [ "$scale" -eq 2 ]; then
+        wl_click 920 216  # the tick square of "∠ＡＯＢ"
+        shot="$E2E_TMP/wedge.png"
+        for _ in $(seq 10); do
+            wl_shot "$shot"
+            [ "$(e2e_canvas_count "$shot" 436 347 8 8 0000FF)" -gt 20 ] && break
+            sleep 0.5
+        done
+        [ "$(e2e_canvas_count "$shot" 436 347 8 8 0000FF)" -gt 20 ] || fail "no wedge at O"
+        box="16x16+$((WX + (CANVAS_X + 436) * 2))+$((WY + (CANVAS_Y + 347) * 2))"
+        convert "$shot" -crop "$box" +repage "$E2E_TMP/edge.png"
+        convert "$E2E_TMP/edge.png" -sample 50% -sample 200% "$E2E_TMP/blocky.png"
+        steps=$(compare -metric AE "$E2E_TMP/edge.png" "$E2E_TMP/blocky.png" null: 2>&1 || true)
+        [ "$steps" -gt 0 ] || fail "the edge of the wedge at O is enlarged pixel for pixel"
+    fi
 
     E2E_F=$SCALE
     E2E_OX=$WX
