@@ -292,5 +292,24 @@ wl_shot "$shot"
 n=$(e2e_count_round "$shot" $(e2e_at 443 383) 3 000000)
 [ "$n" -gt 10 ] || fail "resized: no dot at O where the layout puts it ($n black pixels)"
 wl_quit "resized"
+
+# Without the toolkit's Wayland platform, its plugins hidden in a mount namespace of the
+# test's own: the window falls back to the X display where DISPLAY names one; where none
+# does, the program says so on one line and ends with status 2 rather than aborting.
+platforms="$(qtpaths6 --query QT_INSTALL_PLUGINS)/platforms"
+if unshare -m true 2>/dev/null; then
+    hide='for p in "$0"/libqwayland-*.so; do mount --bind /dev/null "$p"; done; exec "$@"'
+    status=0
+    unshare -m sh -c "$hide" "$platforms" env -u DISPLAY timeout 20 "$program" \
+        >"$E2E_TMP/alone.out" 2>"$E2E_TMP/alone.err" || status=$?
+    [ "$status" -eq 2 ] && [ "$(wc -l <"$E2E_TMP/alone.err")" -eq 1 ] \
+        && grep -q "WAYLAND_DISPLAY.*qt6-wayland" "$E2E_TMP/alone.err" \
+        || fail "without Qt's Wayland platform: status $status, $(cat "$E2E_TMP/alone.err")"
+    E2E_SCALE=1
+    e2e_start_app unshare -m sh -c "$hide" "$platforms" "$program"
+    e2e_quit
+else
+    echo "no mount namespace to be had: the start without Qt's Wayland platform is not tried"
+fi
 weston_stop
 echo "wayland: ok"
