@@ -98,12 +98,6 @@ the circle, and the inscribed angle APB always reads half the central angle AOB.
         <translation>the same by 10</translation>
     </message>
     <message>
-        <source>enshukaku: 画面が見つかりません。DISPLAY で X の画面を指定してください
-</source>
-        <translation>enshukaku: no display found; DISPLAY must name an X display
-</translation>
-    </message>
-    <message>
         <source>ウィンドウを全画面で開く（F11 と同じ）</source>
         <translation>Open the window full screen, as F11 does.</translation>
     </message>
@@ -118,6 +112,12 @@ the circle, and the inscribed angle APB always reads half the central angle AOB.
     <message>
         <source>やり直す（Ctrl+Shift+Z と同じ）</source>
         <translation>redo, as Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>enshukaku: 画面が見つかりません。WAYLAND_DISPLAY で Wayland のコンポジター（qt6-wayland が要ります）を、または DISPLAY で X の画面を指定してください
+</source>
+        <translation>enshukaku: no display found; WAYLAND_DISPLAY must name a Wayland compositor (with qt6-wayland installed) or DISPLAY an X display
+</translation>
     </message>
 </context>
 <context>
