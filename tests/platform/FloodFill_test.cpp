@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <queue>
 #include <random>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/canvas/FloodFill.h"
@@ -258,6 +260,74 @@ TEST_P(RandomFills, PaintWhatTheBreadthFirstFillPaints)
                     kFill);
         ASSERT_EQ(pixels, expected) << "picture " << picture << ", seed " << x << "," << y;
         expectPainted(boundsOf(filler.runs()), expectedRect);
+    }
+}
+
+// The runs of the boundary in the picture, cut at random and widened over other pixels, with
+// runs of no boundary at all and runs beyond the picture, in no order: what a fill may be told
+// holds every pixel of its boundary.
+std::vector<FloodFill::Run> runsHoldingTheBoundary(const std::vector<std::uint32_t>& pixels,
+                                                   int width, int height, std::mt19937& random)
+{
+    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; };
+    const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
+    std::vector<FloodFill::Run> runs;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width;) {
+            if (at(x, y) != kBoundary) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x < width && at(x, y) == kBoundary && (x == left || random() % 4 != 0))
+                ++x;
+            runs.push_back({y, left - upTo(2), x - 1 + upTo(2)});
+        }
+    }
+    for (int decoy = 0; decoy < 5; ++decoy) {
+        const int y = upTo(height + 3) - 2, left = upTo(width + 3) - 2;
+        runs.push_back({y, left, left + upTo(12)});
+    }
+    std::shuffle(runs.begin(), runs.end(), random);
+    return runs;
+}
+
+std::vector<FloodFill::Run> sorted(std::vector<FloodFill::Run> runs)
+{
+    std::sort(runs.begin(), runs.end(), [](const FloodFill::Run& a, const FloodFill::Run& b) {
+        return std::tie(a.y, a.left, a.right) < std::tie(b.y, b.left, b.right);
+    });
+    return runs;
+}
+
+// Told where its boundary may lie, the fill walks the runs between the boundary's and paints
+// the same pixels as the plain fill, and tells the same runs.
+TEST_P(RandomFills, ToldWhereTheBoundaryMayLiePaintWhatThePlainFillPaints)
+{
+    const RandomPicture shape = GetParam();
+    std::mt19937 random(static_cast<unsigned>(shape.width * 7 + shape.height));
+    std::uniform_real_distribution<double> share(0, 1);
+    const std::uint32_t others[] = {kWhite, kGreen, kFill};
+    FloodFill plain, told;
+    for (int picture = 0; picture < 200; ++picture) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shape.width) * shape.height);
+        for (std::uint32_t& p : pixels)
+            p = share(random) < shape.boundaryShare ? kBoundary : others[random() % 3];
+        const std::vector<FloodFill::Run> mayHold =
+            runsHoldingTheBoundary(pixels, shape.width, shape.height, random);
+        // In two lists, as the painter tells the runs of each outline apart.
+        const std::span<const FloodFill::Run> all(mayHold);
+        const std::span<const FloodFill::Run> lists[] = {all.first(all.size() / 2),
+                                                         all.subspan(all.size() / 2)};
+        std::vector<std::uint32_t> expected = pixels;
+        const int x = static_cast<int>(random() % (shape.width + 2)) - 1;
+        const int y = static_cast<int>(random() % (shape.height + 2)) - 1;
+        plain.fill({expected.data(), shape.width, shape.height, shape.width}, x, y, kBoundary,
+                   kFill);
+        told.fillWithin({pixels.data(), shape.width, shape.height, shape.width}, x, y, kBoundary,
+                        kFill, lists);
+        ASSERT_EQ(pixels, expected) << "picture " << picture << ", seed " << x << "," << y;
+        ASSERT_EQ(sorted(told.runs()), sorted(plain.runs())) << "picture " << picture;
     }
 }
 

@@ -118,3 +118,115 @@ void FloodFill::fill(PixelBuffer image, int x, int y, std::uint32_t boundary,
         fillPixels(pixels + run.left, pixels + run.right + 1, colour);
     }
 }
+
+void FloodFill::findRuns(PixelBuffer image, Run within, std::uint32_t colour,
+                         std::vector<Run>& out)
+{
+    if (within.y < 0 || within.y >= image.height)
+        return;
+    const std::uint32_t* row = image.pixels + static_cast<std::ptrdiff_t>(within.y) * image.stride;
+    const int end = std::min(within.right + 1, image.width);
+    for (int x = std::max(within.left, 0); x < end;) {
+        while (x + 8 <= end && noneIs(row + x, colour))
+            x += 8;
+        while (x < end && row[x] != colour)
+            ++x;
+        const int left = x;
+        while (x < end && row[x] == colour)
+            ++x;
+        if (x > left)
+            out.push_back({within.y, left, x - 1});
+    }
+}
+
+void FloodFill::findWalls(PixelBuffer image, std::uint32_t boundary, MayHold mayHold)
+{
+    found_.clear();
+    for (const std::span<const Run> runs : mayHold) {
+        for (const Run& run : runs)
+            findRuns(image, run, boundary, found_);
+    }
+    // In row order by counting, each row's few walls then in column order.
+    wallStart_.assign(static_cast<std::size_t>(image.height) + 1, 0);
+    for (const Run& wall : found_)
+        ++wallStart_[wall.y + 1];
+    for (int y = 0; y < image.height; ++y)
+        wallStart_[y + 1] += wallStart_[y];
+    walls_.resize(found_.size());
+    rowStart_.assign(wallStart_.begin(), wallStart_.end() - 1);
+    for (const Run& wall : found_)
+        walls_[rowStart_[wall.y]++] = wall;
+    const auto leftOf = [](const Run& a, const Run& b) { return a.left < b.left; };
+    for (int y = 0; y < image.height; ++y) {
+        const auto first = walls_.begin() + wallStart_[y];
+        const auto last = walls_.begin() + wallStart_[y + 1];
+        for (auto w = first; w != last; ++w)
+            std::rotate(std::upper_bound(first, w, *w, leftOf), w, w + 1);
+    }
+}
+
+void FloodFill::findOpenings(PixelBuffer image)
+{
+    openings_.clear();
+    rowStart_.resize(static_cast<std::size_t>(image.height) + 1);
+    for (int y = 0; y < image.height; ++y) {
+        rowStart_[y] = static_cast<int>(openings_.size());
+        int from = 0;  // the first column not known to be a wall
+        for (int w = wallStart_[y]; w < wallStart_[y + 1]; ++w) {
+            const Run& wall = walls_[w];
+            if (wall.left > from)
+                openings_.push_back({y, from, wall.left - 1});
+            from = std::max(from, wall.right + 1);
+        }
+        if (from < image.width)
+            openings_.push_back({y, from, image.width - 1});
+    }
+    rowStart_[image.height] = static_cast<int>(openings_.size());
+}
+
+// The region holding the seed is the set of openings it reaches, from row to row through
+// openings that share a column.
+void FloodFill::fillWithin(PixelBuffer image, int x, int y, std::uint32_t boundary,
+                           std::uint32_t colour, MayHold mayHoldBoundary)
+{
+    painted_.clear();
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height)
+        return;
+    findWalls(image, boundary, mayHoldBoundary);
+    findOpenings(image);
+    // The first opening of a row from `first` to `last` that ends at or after `column`.
+    const auto firstEndingFrom = [&](int first, int last, int column) {
+        return static_cast<int>(
+            std::partition_point(openings_.begin() + first, openings_.begin() + last,
+                                 [column](const Run& o) { return o.right < column; })
+            - openings_.begin());
+    };
+    const int seed = firstEndingFrom(rowStart_[y], rowStart_[y + 1], x);
+    if (seed == rowStart_[y + 1] || openings_[seed].left > x)
+        return;  // the seed is on the boundary
+    reached_.assign(openings_.size(), 0);
+    toVisit_.clear();
+    reached_[seed] = 1;
+    toVisit_.push_back(seed);
+    while (!toVisit_.empty()) {
+        const Run opening = openings_[toVisit_.back()];
+        toVisit_.pop_back();
+        painted_.push_back(opening);
+        for (const int next : {opening.y - 1, opening.y + 1}) {
+            if (next < 0 || next >= image.height)
+                continue;
+            const int last = rowStart_[next + 1];
+            for (int o = firstEndingFrom(rowStart_[next], last, opening.left);
+                 o < last && openings_[o].left <= opening.right; ++o) {
+                if (!reached_[o]) {
+                    reached_[o] = 1;
+                    toVisit_.push_back(o);
+                }
+            }
+        }
+    }
+    for (const Run& run : painted_) {
+        std::uint32_t* row = image.pixels + static_cast<std::ptrdiff_t>(run.y) * image.stride;
+        fillPixels(row + run.left, row + run.right + 1, colour);
+    }
+}

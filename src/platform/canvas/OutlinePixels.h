@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/canvas/FloodFill.h"
+
 struct CanvasMark;
 
 // The device pixels that the painter gives a line or a circle, painted onto a mask and kept as
@@ -19,9 +21,7 @@ struct CanvasMark;
 // An outline seen in one batch alone (those that follow the pointer) is left to the painter.
 class OutlinePixels {
 public:
-    struct Run {
-        int y, left, right;  // right inclusive
-    };
+    using Run = FloodFill::Run;
     struct Outline {
         std::vector<Run> runs;
         bool kept = false;  // the runs are known
