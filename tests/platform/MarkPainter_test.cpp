@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -141,5 +143,136 @@ TEST(MarkPainter, ALineToAFarPointIsPaintedTrulyAndLeavesNothingBehind)
         EXPECT_EQ(image, paintedByTheToolkit(next, 1)) << "round " << round;
     }
 }
+
+// A figure's angle marks as the program draws them, each region outlined, filled from a seed
+// inside it and outlined again in white: the band along the arc between two circles near the
+// rim, the wedges at O and at a point P on the circle. Radius, arc (from a degree up), place
+// of P and colour scheme at random; memo strokes of any colour, across it or not, beforehand.
+class RandomFigure {
+public:
+    explicit RandomFigure(std::mt19937& random) : random_(random)
+    {
+        outside_ = random_() % 2 == 0;
+        r_ = uniform(40, 330);
+        a_ = uniform(0, 6.2832f);
+        arc_ = random_() % 4 == 0 ? kDegree : uniform(kDegree, 6.2657f);
+        p_ = a_ + arc_ + uniform(0.05f, 6.2f - arc_);
+    }
+
+    // A moved a little along the circle, as in a drag: the circles at O stay as they were.
+    void moveA()
+    {
+        const float step = uniform(-0.05f, 0.05f);
+        if (arc_ - step >= kDegree && arc_ - step < 6.2f) {
+            a_ += step;
+            arc_ -= step;
+        }
+    }
+
+    std::vector<CanvasMark> marks()
+    {
+        marks_.clear();
+        const int memos = static_cast<int>(random_() % 4);
+        for (int m = 0; m < memos; ++m) {
+            const int colours[] = {palette::black, palette::red, palette::blue, palette::grey};
+            marks_.push_back({CanvasMark::Kind::Line, 1 + static_cast<int>(random_() % 3),
+                              colours[random_() % 4], 0, uniform(150, 700), uniform(50, 600),
+                              uniform(150, 700), uniform(50, 600)});
+        }
+        const int colourO = outside_ ? palette::blue : palette::grey;
+        const int band = outside_ ? palette::red : palette::black;
+        const float b = a_ + arc_, middle = a_ + arc_ / 2;
+        const float ax = kOx + r_ * std::cos(a_), ay = kOy - r_ * std::sin(a_);
+        const float bx = kOx + r_ * std::cos(b), by = kOy - r_ * std::sin(b);
+        line(kOx, kOy, ax, ay, colourO);
+        line(kOx, kOy, bx, by, colourO);
+        sector(kOx, kOy, r_ - 1, middle, r_ - 4.5f, colourO, band);
+        sector(kOx, kOy, r_ - 8, middle, r_ - 12, colourO, palette::white);
+        sector(kOx, kOy, 30, middle, 15, colourO, colourO);
+        line(kOx, kOy, ax, ay, palette::white);
+        line(kOx, kOy, bx, by, palette::white);
+        const float px = kOx + r_ * std::cos(p_), py = kOy - r_ * std::sin(p_);
+        line(px, py, ax, ay, band);
+        line(px, py, bx, by, band);
+        const float toA = std::atan2(py - ay, ax - px), toB = std::atan2(py - by, bx - px);
+        sector(px, py, 30, (toA + toB) / 2, 20, band, band);
+        line(px, py, ax, ay, palette::white);
+        line(px, py, bx, by, palette::white);
+        return marks_;
+    }
+
+private:
+    static constexpr float kOx = 425, kOy = 325, kDegree = 0.01745f;
+
+    float uniform(float from, float to)
+    {
+        return std::uniform_real_distribution<float>(from, to)(random_);
+    }
+    void line(float x1, float y1, float x2, float y2, int colour)
+    {
+        marks_.push_back({CanvasMark::Kind::Line, 1, colour, 0, x1, y1, x2, y2});
+    }
+    void circle(float x, float y, float r, int colour)
+    {
+        marks_.push_back({CanvasMark::Kind::Circle, 1, colour, 0, x, y, r, 0});
+    }
+    // Outlined, filled from the seed at `reach` along `middle`, outlined white.
+    void sector(float ox, float oy, float r, float middle, float reach, int boundary, int fill)
+    {
+        circle(ox, oy, r, boundary);
+        marks_.push_back({CanvasMark::Kind::Fill, 1, fill, boundary,
+                          std::round(ox + reach * std::cos(middle)),
+                          std::round(oy - reach * std::sin(middle)), 0, 0});
+        circle(ox, oy, r, palette::white);
+    }
+
+    std::mt19937& random_;
+    std::vector<CanvasMark> marks_;
+    bool outside_;
+    float r_, a_, arc_, p_;
+};
+
+class MarksOnABlankImage : public ::testing::TestWithParam<qreal> {};
+
+// Told that the image is blank, the painter finds its fills' regions among the outlines it
+// drew. Through drags of A (the lines painted afresh, the circles laid from their runs once
+// they come back), with or without what was drawn before being cleared, the image holds what
+// drawing the same marks anew the plain way gives.
+TEST_P(MarksOnABlankImage, HoldWhatThePlainStepsPaint)
+{
+    const qreal scale = GetParam();
+    std::mt19937 random(static_cast<unsigned>(scale * 10));
+    MarkPainter lookingAlways(0), lookingWhereWorth;
+    QImage image(qRound(kWidth * scale), qRound(kHeight * scale), QImage::Format_RGB32);
+    for (int figure = 0; figure < 12; ++figure) {
+        RandomFigure drawn(random);
+        const bool keptBefore = figure % 3 == 2;  // each step drawn over what the last one left
+        std::vector<CanvasMark> sinceBlank;
+        for (int step = 0; step < 4; ++step) {
+            drawn.moveA();
+            const std::vector<CanvasMark> marks = drawn.marks();
+            if (!keptBefore)
+                sinceBlank.clear();
+            sinceBlank.insert(sinceBlank.end(), marks.begin(), marks.end());
+            const QImage expected = replayMarks(sinceBlank, {kWidth, kHeight}, scale, 0xFFFFFF);
+            for (MarkPainter* painter : {&lookingAlways, &lookingWhereWorth}) {
+                image.fill(0xFFFFFFFF);
+                painter->imageIsBlank(0xFFFFFF);
+                painter->begin(image, scale);
+                for (const CanvasMark& m : sinceBlank)
+                    painter->draw(m);
+                painter->end();
+                ASSERT_TRUE(image == expected)
+                    << "figure " << figure << ", step " << step
+                    << (painter == &lookingAlways ? ", looking always" : "");
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MarksOnABlankImage, ::testing::Values(0.5, 1.0, 1.5, 2.0, 3.0),
+                         [](const auto& info) {
+                             return "Times" + std::to_string(static_cast<int>(info.param * 10));
+                         });
 
 }  // namespace

@@ -37,6 +37,7 @@ struct Canvas::Impl {
         : widget(width, height, background), background(kOpaque | background)
     {
         widget.image().fill(this->background);
+        painter.imageIsBlank(this->background);
         widget.beforeRepaint = [this] { tellWipe(); };
         widget.resolutionChanged = [this] { redraw(); };
         widget.figureImage = [this](qreal scale) { return figureAt(scale); };
@@ -188,6 +189,7 @@ struct Canvas::Impl {
             picture.wipeUntold = true;
             widget.repaintSoon();
         }
+        painter.imageIsBlank(background);
     }
 
     // The picture was wiped and not laid again: the screen is told now.
@@ -254,6 +256,7 @@ struct Canvas::Impl {
     void replay()
     {
         picture.pixels.layOn(widget.image());
+        painter.imageChangedElsewhere();
         if (picture.wipeUntold) {
             for (const QRect& r : picture.drawnOver)
                 widget.invalidate(r);
@@ -296,6 +299,7 @@ struct Canvas::Impl {
                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                   : figureAt(imageScale);
         widget.replaceImage(std::move(image));
+        painter.imageChangedElsewhere();
         outlines.clear();
         ink.clear();
         ink.add(widget.image().rect());

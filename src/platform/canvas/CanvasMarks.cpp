@@ -17,6 +17,14 @@ constexpr qreal kPiece = 16;
 
 QRgb opaque(int colour) { return kOpaque | paletteColour(colour); }
 
+// The painter draws straight into the image's memory: what is read there holds every mark
+// drawn before.
+PixelBuffer pixelsOf(QImage& image)
+{
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+            static_cast<int>(image.bytesPerLine() / 4)};
+}
+
 }  // namespace
 
 QRect deviceArea(const QRectF& canvasArea, qreal scale)
@@ -42,6 +50,10 @@ void MarkPainter::begin(QImage& image, qreal scale)
     scale_ = scale;
     outlines_.nextBatch();
 }
+
+void MarkPainter::imageIsBlank(QRgb background) { ink_.blank(kOpaque | background); }
+
+void MarkPainter::imageChangedElsewhere() { ink_.forget(); }
 
 void MarkPainter::end()
 {
@@ -137,27 +149,39 @@ const std::vector<QRect>& MarkPainter::drawOutline(const CanvasMark& given)
 {
     const CanvasMark mark = withinReach(given);
     const OutlinePixels::Outline& drawn = outline(mark);
-    if (!drawn.kept) {
-        paintThroughPainter(mark);
-        return drawn.pieces;
-    }
     const QRgb colour = opaque(mark.colour);
-    const ImageRows rows(*image_);
-    for (const OutlinePixels::Run& run : drawn.runs) {
-        QRgb* row = rows[run.y];
-        fillPixels(row + run.left, row + run.right + 1, colour);
+    if (drawn.kept) {
+        const ImageRows rows(*image_);
+        for (const OutlinePixels::Run& run : drawn.runs) {
+            QRgb* row = rows[run.y];
+            fillPixels(row + run.left, row + run.right + 1, colour);
+        }
+    } else {
+        paintThroughPainter(mark);
+    }
+    if (ink_.known()) {
+        // A circle seen once is not looked for: its pieces hold far more than its pixels.
+        if (!drawn.kept && mark.kind == CanvasMark::Kind::Circle)
+            ink_.unknown(colour);
+        else
+            ink_.outline({float(mark.kind == CanvasMark::Kind::Circle), mark.x1, mark.y1,
+                          mark.x2, mark.y2, float(mark.width)},
+                         colour, drawn.kept ? &drawn.runs : nullptr, drawn.pieces);
     }
     return drawn.pieces;
 }
 
 const std::vector<FloodFill::Run>& MarkPainter::fill(const CanvasMark& mark)
 {
-    QImage& image = *image_;
     const QPoint seed = devicePixel(static_cast<int>(mark.x1), static_cast<int>(mark.y1), scale_);
-    // The painter draws straight into the image's memory: the fill sees every mark before it.
-    PixelBuffer buffer{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
-                       image.height(), static_cast<int>(image.bytesPerLine() / 4)};
-    filler_.fill(buffer, seed.x(), seed.y(), opaque(mark.boundary), opaque(mark.colour));
+    const PixelBuffer buffer = pixelsOf(*image_);
+    const QRgb boundary = opaque(mark.boundary), colour = opaque(mark.colour);
+    if (ink_.worthLookingAmong(boundary))
+        filler_.fillWithin(buffer, seed.x(), seed.y(), boundary, colour,
+                           ink_.runsOf(boundary, buffer));
+    else
+        filler_.fill(buffer, seed.x(), seed.y(), boundary, colour);
+    ink_.unknown(colour);
     return filler_.runs();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/canvas/CanvasMark.h"
 #include "platform/canvas/FloodFill.h"
+#include "platform/canvas/KnownInk.h"
 #include "platform/canvas/OutlinePixels.h"
 
 // Draws marks into an image that holds the canvas at `scale` device pixels per canvas pixel,
@@ -17,13 +18,22 @@
 // under the centre of the canvas pixel.
 class MarkPainter {
 public:
-    MarkPainter() = default;
+    // `runCost`: see KnownInk.
+    explicit MarkPainter(long runCost = KnownInk::kRunCost) : ink_(runCost) {}
     MarkPainter(const MarkPainter&) = delete;
     MarkPainter& operator=(const MarkPainter&) = delete;
 
     void begin(QImage& image, qreal scale);
     void end();
     bool active() const { return image_ != nullptr; }
+
+    // The image holds `background` alone: from now on the painter keeps where it paints each
+    // colour, and a fill bounded by a colour that only outlines painted looks for its
+    // boundary there instead of along every row of its region. Any change of the image but
+    // the painter's own, and any other image or scale, must be told by
+    // `imageChangedElsewhere`.
+    void imageIsBlank(QRgb background);
+    void imageChangedElsewhere();
 
     void draw(const CanvasMark& mark);
     // Draws a line or circle and returns short pieces along the line or round the circle
@@ -51,6 +61,7 @@ private:
     QPainter painter_;  // on the image, begun when first needed
     FloodFill filler_;
     OutlinePixels outlines_;
+    KnownInk ink_;
 };
 
 // The device pixels covered by a rectangle in canvas pixels at `scale`, with a pixel's margin.

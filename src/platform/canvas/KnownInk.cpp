@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/canvas/KnownInk.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The rectangle round the runs.
+QRect spanOf(const std::vector<FloodFill::Run>& runs)
+{
+    if (runs.empty())
+        return {};
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const FloodFill::Run& run : runs) {
+        left = std::min(left, run.left);
+        right = std::max(right, run.right);
+        top = std::min(top, run.y);
+        bottom = std::max(bottom, run.y);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+void KnownInk::blank(std::uint32_t background)
+{
+    known_ = true;
+    background_ = background;
+    used_ = 0;
+    unknown_.clear();
+}
+
+void KnownInk::forget()
+{
+    known_ = false;
+    used_ = 0;
+}
+
+void KnownInk::outline(const Shape& shape, std::uint32_t colour, const std::vector<Run>* runs,
+                       const std::vector<QRect>& pieces)
+{
+    if (!known_)
+        return;
+    const auto end = outlines_.begin() + std::ptrdiff_t(used_);
+    const auto same =
+        std::find_if(outlines_.begin(), end, [&](const Outline& o) { return o.shape == shape; });
+    if (same != end) {
+        // The same pixels in another colour: where they were looked for in the pieces, they
+        // are to be looked for again.
+        same->colour = colour;
+        if (runs && !same->found) {
+            same->runs.assign(runs->begin(), runs->end());
+            same->pieces.clear();
+            same->span = spanOf(same->runs);
+            same->rows = static_cast<long>(same->runs.size());
+        }
+        same->found = runs || (same->found && same->pieces.empty());
+        return;
+    }
+    if (colour == background_)
+        return;  // no fill is looked for here whose boundary is the background
+    if (used_ == kMostOutlines) {
+        forget();
+        return;
+    }
+    if (used_ == outlines_.size())
+        outlines_.emplace_back();
+    Outline& o = outlines_[used_++];
+    o.shape = shape;
+    o.colour = colour;
+    o.found = runs != nullptr;
+    o.runs.clear();
+    o.pieces.clear();
+    if (runs) {
+        o.runs.assign(runs->begin(), runs->end());
+        o.span = spanOf(o.runs);
+        o.rows = static_cast<long>(o.runs.size());
+        return;
+    }
+    // A line yet to be looked for: about a run on each row it crosses.
+    o.pieces.assign(pieces.begin(), pieces.end());
+    o.span = QRect();
+    for (const QRect& piece : pieces)
+        o.span |= piece;
+    o.rows = o.span.height();
+}
+
+void KnownInk::unknown(std::uint32_t colour)
+{
+    if (mayLookFor(colour))
+        unknown_.push_back(colour);
+}
+
+bool KnownInk::mayLookFor(std::uint32_t colour) const
+{
+    return known_ && colour != background_
+        && std::find(unknown_.begin(), unknown_.end(), colour) == unknown_.end();
+}
+
+bool KnownInk::worthLookingAmong(std::uint32_t colour) const
+{
+    if (!mayLookFor(colour))
+        return false;
+    long runs = 0;
+    QRect span;
+    for (std::size_t i = 0; i < used_; ++i) {
+        if (outlines_[i].colour != colour)
+            continue;
+        span |= outlines_[i].span;
+        runs += outlines_[i].rows;
+    }
+    return runs > 0 && runs * runCost_ < static_cast<long>(span.width()) * span.height();
+}
+
+FloodFill::MayHold KnownInk::runsOf(std::uint32_t colour, PixelBuffer image)
+{
+    scratch_.clear();
+    for (std::size_t i = 0; i < used_; ++i) {
+        Outline& o = outlines_[i];
+        if (o.colour != colour)
+            continue;
+        if (!o.found) {
+            o.runs.clear();
+            for (const QRect& piece : o.pieces) {
+                for (int y = piece.top(); y <= piece.bottom(); ++y)
+                    FloodFill::findRuns(image, {y, piece.left(), piece.right()}, colour, o.runs);
+            }
+            o.found = true;
+        }
+        scratch_.emplace_back(o.runs);
+    }
+    return scratch_;
+}
