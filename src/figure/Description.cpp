@@ -72,7 +72,7 @@ std::string figureDescription(const Form1& f)
 
 void describeFigure(Form1& f)
 {
-    f.gamen.setAccessibleDescription(figureDescription(f));
+    f.gamen.setAccessibleDescription([&f] { return figureDescription(f); });
     // A readout is heard with its degree sign while shown; hidden, it gives only its kind.
     for (int i = 0; i < f.Label5.count(); ++i) {
         Label& readout = f.Label5(i);

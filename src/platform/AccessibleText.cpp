@@ -2,6 +2,7 @@
 #include "platform/AccessibleText.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -29,9 +30,9 @@ public:
         tellSoon();
     }
 
-    void descriptionSoon(const QString& description)
+    void descriptionSoon(std::function<QString()> describe)
     {
-        description_ = description;
+        describe_ = std::move(describe);
         tellSoon();
     }
 
@@ -49,14 +50,18 @@ private:
         posted_ = false;
         if (name_ && *name_ != widget_.accessibleName())
             widget_.setAccessibleName(*name_);
-        if (description_ && *description_ != widget_.accessibleDescription())
-            widget_.setAccessibleDescription(*description_);
+        if (describe_) {
+            const QString description = describe_();
+            if (description != widget_.accessibleDescription())
+                widget_.setAccessibleDescription(description);
+        }
         name_.reset();
-        description_.reset();
+        describe_ = nullptr;
     }
 
     QWidget& widget_;
-    std::optional<QString> name_, description_;
+    std::optional<QString> name_;
+    std::function<QString()> describe_;
     bool posted_ = false;
 };
 
@@ -66,5 +71,10 @@ void setAccessibleName(QWidget& widget, const QString& name) { Teller::of(widget
 
 void setAccessibleDescription(QWidget& widget, const QString& description)
 {
-    Teller::of(widget).descriptionSoon(description);
+    Teller::of(widget).descriptionSoon([description] { return description; });
+}
+
+void setAccessibleDescription(QWidget& widget, std::function<QString()> describe)
+{
+    Teller::of(widget).descriptionSoon(std::move(describe));
 }

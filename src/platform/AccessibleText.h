@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -10,3 +11,5 @@ class QWidget;
 // handler has returned, and only if it then differs from the widget's.
 void setAccessibleName(QWidget& widget, const QString& name);
 void setAccessibleDescription(QWidget& widget, const QString& description);
+// The description as `describe` gives it then: built once, however often it was asked for.
+void setAccessibleDescription(QWidget& widget, std::function<QString()> describe);

@@ -172,3 +172,23 @@ TEST_F(CanvasTest, PointerEventsArriveInCanvasPixels)
 }
 
 }  // namespace
+
+// A handler may ask for the description more than once on its way (each readout it writes
+// does): it is built once, after the handler, from the last request, and only then given.
+TEST_F(CanvasTest, TheDescriptionIsBuiltOnceAfterTheHandler)
+{
+    int firstBuilt = 0, lastBuilt = 0;
+    canvas.setAccessibleDescription([&] {
+        ++firstBuilt;
+        return std::string("半径 250");
+    });
+    canvas.setAccessibleDescription([&] {
+        ++lastBuilt;
+        return std::string("半径 251");
+    });
+    EXPECT_EQ(canvas.widget().accessibleDescription(), QString());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(firstBuilt, 0);
+    EXPECT_EQ(lastBuilt, 1);
+    EXPECT_EQ(canvas.widget().accessibleDescription(), QString::fromUtf8("半径 251"));
+}

@@ -488,9 +488,11 @@ void Canvas::setAccessibleName(const std::string& name)
     ::setAccessibleName(impl_->widget, QString::fromStdString(name));
 }
 
-void Canvas::setAccessibleDescription(const std::string& description)
+void Canvas::setAccessibleDescription(std::function<std::string()> describe)
 {
-    ::setAccessibleDescription(impl_->widget, QString::fromStdString(description));
+    ::setAccessibleDescription(impl_->widget, std::function<QString()>([describe] {
+                                   return QString::fromStdString(describe());
+                               }));
 }
 
 void Canvas::keepOutOfExports(const Overlay& overlay) { impl_->widget.keepOutOfExports(&overlay); }

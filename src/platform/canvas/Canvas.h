@@ -99,7 +99,9 @@ public:
     // What a screen reader announces for the canvas, and the longer text it reads on request;
     // a change of either is announced.
     void setAccessibleName(const std::string& name);
-    void setAccessibleDescription(const std::string& description);
+    // The description is built by `describe` once the handler has returned, however often it
+    // was asked for on the way.
+    void setAccessibleDescription(std::function<std::string()> describe);
     // The overlay is shown on the screen and printed, but left out of the figure when it is
     // copied or exported (a pupil's name, a tool's outline, a handle).
     void keepOutOfExports(const Overlay& overlay);
