@@ -275,4 +275,31 @@ INSTANTIATE_TEST_SUITE_P(Scales, MarksOnABlankImage, ::testing::Values(0.5, 1.0,
                              return "Times" + std::to_string(static_cast<int>(info.param * 10));
                          });
 
+// A line looked for once in one colour, after another line crossed it, and then painted again
+// in another colour: its crossing is of the new colour too, and the fill bounded by that
+// colour does not run through it.
+TEST(MarksOnABlankImage, AnOutlinePaintedAgainInAnotherColourIsLookedForAgain)
+{
+    using K = CanvasMark::Kind;
+    const CanvasMark across{K::Line, 1, palette::red, 0, -5, 50, 205, 50};
+    const CanvasMark marks[] = {
+        across,
+        {K::Line, 1, palette::white, 0, 100, 0, 100, 100},
+        {K::Fill, 1, palette::grey, palette::red, 100, 20, 0, 0},
+        {K::Line, 1, palette::blue, 0, -5, 50, 205, 50},
+        {K::Fill, 1, palette::black, palette::blue, 100, 20, 0, 0},
+    };
+    const QImage expected = replayMarks(marks, {200, 100}, 1, 0xFFFFFF);
+    ASSERT_NE(expected.pixel(100, 80), expected.pixel(100, 20)) << "the last fill ran through";
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(0xFFFFFFFF);
+    MarkPainter painter(0);
+    painter.imageIsBlank(0xFFFFFF);
+    painter.begin(image, 1);
+    for (const CanvasMark& m : marks)
+        painter.draw(m);
+    painter.end();
+    EXPECT_TRUE(image == expected);
+}
+
 }  // namespace
