@@ -13,6 +13,7 @@
 #include "platform/canvas/RememberedPicture.h"
 #include "platform/canvas/repaint/BandExtents.h"
 #include "platform/canvas/repaint/BandedRects.h"
+#include "platform/canvas/repaint/BatchFills.h"
 #include "platform/canvas/repaint/BatchOutline.h"
 #include "platform/canvas/repaint/ImageRows.h"
 #include "platform/canvas/repaint/Pixels.h"
@@ -113,12 +114,36 @@ struct Canvas::Impl {
                                static_cast<float>(x), static_cast<float>(y)};
         record(drawn);
         const auto& runs = painting([&]() -> decltype(auto) { return painter.fill(drawn); });
-        filled.cover(runs);
         const bool inks = (kOpaque | paletteColour(fillColour)) != background;
+        if (batches > 0) {
+            batchFills.add(runs, !inks);
+            return;
+        }
+        filled.cover(runs);
         filled.forEach([&](const QRect& area) {
             if (inks)
                 ink.add(area);
             mark(area);
+        });
+    }
+
+    // The batch's fills so far are ink where they left a colour. Where they left the
+    // background, the screen needs to know only if it showed anything else when the batch
+    // began.
+    void settleFills()
+    {
+        if (batchFills.empty())
+            return;
+        batchFills.settle(inkedRuns, wipedRuns);
+        filled.cover(inkedRuns);
+        filled.forEach([&](const QRect& area) {
+            ink.add(area);
+            mark(area);
+        });
+        filled.cover(wipedRuns);
+        filled.forEach([&](const QRect& area) {
+            if (inkAtStart.intersects(area) || picture.covers(area))
+                mark(area);
         });
     }
 
@@ -148,6 +173,7 @@ struct Canvas::Impl {
     {
         if (--batches > 0)
             return;
+        settleFills();
         painter.end();
         for (const BatchOutline& o : outlines) {
             for (const QRect& piece : o.pieces)
@@ -169,6 +195,7 @@ struct Canvas::Impl {
 
     void clear()
     {
+        settleFills();
         marks.clear();
         recordLost = false;
         for (const BatchOutline& o : outlines) {
@@ -204,7 +231,10 @@ struct Canvas::Impl {
     }
 
     // Everything outside the ink, the outlines and the picture has the background colour.
-    bool blank() const { return ink.empty() && outlines.empty() && !picture.laid; }
+    bool blank() const
+    {
+        return ink.empty() && outlines.empty() && batchFills.empty() && !picture.laid;
+    }
 
     const std::vector<double>& keyOf(std::span<const double> callers)
     {
@@ -235,6 +265,7 @@ struct Canvas::Impl {
     // What painting left on the blank canvas is the picture, laid on the image from now on.
     void keep()
     {
+        settleFills();
         QRect area = ink.bounds();
         for (const BatchOutline& o : outlines) {
             for (const QRect& piece : o.pieces)
@@ -364,6 +395,8 @@ struct Canvas::Impl {
     int batches = 0;
     BandedRects<kInkBandRows, kInkPerBand> inkAtStart;
     BandExtents<kInkBandRows> filled;  // the last fill's
+    BatchFills batchFills;
+    std::vector<BatchFills::Run> inkedRuns, wipedRuns;
     std::vector<BatchOutline> outlines;
     RememberedPicture picture;
     std::vector<double> scratchKey;
