@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <algorithm>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,15 +32,21 @@ public:
     {
         inked.clear();
         wiped.clear();
-        // Row by row, the latest fill first: each paints what no later one covers.
-        std::sort(painted_.begin(), painted_.end(), [](const Painted& a, const Painted& b) {
-            return std::tie(a.y, b.fill, a.left) < std::tie(b.y, a.fill, b.left);
-        });
-        for (auto row = painted_.begin(); row != painted_.end();) {
-            const int y = row->y;
-            covered_.clear();
-            for (; row != painted_.end() && row->y == y; ++row)
-                paintBeneath(*row, background_[row->fill] ? wiped : inked);
+        if (fills_ == 1) {
+            for (const Painted& run : painted_)
+                (background_.front() ? wiped : inked).push_back({run.y, run.left, run.right});
+        } else if (!painted_.empty()) {
+            sortByRow();
+            // Row by row, the latest fill first: each paints what no later one covers.
+            for (std::size_t first = 0; first < sorted_.size();) {
+                std::size_t last = first;
+                while (last < sorted_.size() && sorted_[last].y == sorted_[first].y)
+                    ++last;
+                covered_.clear();
+                for (std::size_t i = last; i-- > first;)
+                    paintBeneath(sorted_[i], background_[sorted_[i].fill] ? wiped : inked);
+                first = last;
+            }
         }
         painted_.clear();
         background_.clear();
@@ -52,6 +57,24 @@ private:
     struct Painted {
         int y, fill, left, right;
     };
+
+    // The runs in row order by counting, each row's in the order they were painted.
+    void sortByRow()
+    {
+        const auto [low, high] = std::minmax_element(
+            painted_.begin(), painted_.end(),
+            [](const Painted& a, const Painted& b) { return a.y < b.y; });
+        const int top = low->y;
+        rowStart_.assign(static_cast<std::size_t>(high->y - top) + 2, 0);
+        for (const Painted& run : painted_)
+            ++rowStart_[static_cast<std::size_t>(run.y - top) + 1];
+        for (std::size_t row = 1; row < rowStart_.size(); ++row)
+            rowStart_[row] += rowStart_[row - 1];
+        sorted_.resize(painted_.size());
+        for (const Painted& run : painted_)
+            sorted_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(run.y - top)]++)] =
+                run;
+    }
 
     // Adds to `into` the parts of the run that the later fills' runs of its row leave, and
     // covers the run.
@@ -84,6 +107,8 @@ private:
     }
 
     std::vector<Painted> painted_;
+    std::vector<Painted> sorted_;
+    std::vector<int> rowStart_;
     std::vector<bool> background_;
     int fills_ = 0;
     std::vector<std::pair<int, int>> covered_;  // sorted, disjoint
