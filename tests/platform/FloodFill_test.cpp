@@ -263,15 +263,20 @@ TEST_P(RandomFills, PaintWhatTheBreadthFirstFillPaints)
     }
 }
 
-// The runs of the boundary in the picture, cut at random and widened over other pixels, with
-// runs of no boundary at all and runs beyond the picture, in no order: what a fill may be told
-// holds every pixel of its boundary.
-std::vector<FloodFill::Run> runsHoldingTheBoundary(const std::vector<std::uint32_t>& pixels,
-                                                   int width, int height, std::mt19937& random)
+// The runs of the boundary in the picture, cut at random: some told as they are, the others
+// widened over other pixels, with runs of no boundary at all and runs beyond the picture, in
+// no order. Together they hold every pixel of the boundary.
+struct ToldRuns {
+    std::vector<FloodFill::Run> exactly, mayHold;
+};
+
+ToldRuns runsHoldingTheBoundary(const std::vector<std::uint32_t>& pixels, int width, int height,
+                                std::mt19937& random)
 {
     const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; };
     const auto upTo = [&](int most) { return static_cast<int>(random() % (most + 1)); };
-    std::vector<FloodFill::Run> runs;
+    ToldRuns told;
+    std::vector<FloodFill::Run>& runs = told.mayHold;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width;) {
             if (at(x, y) != kBoundary) {
@@ -281,7 +286,10 @@ std::vector<FloodFill::Run> runsHoldingTheBoundary(const std::vector<std::uint32
             const int left = x;
             while (x < width && at(x, y) == kBoundary && (x == left || random() % 4 != 0))
                 ++x;
-            runs.push_back({y, left - upTo(2), x - 1 + upTo(2)});
+            if (random() % 2 == 0)
+                told.exactly.push_back({y, left, x - 1});
+            else
+                runs.push_back({y, left - upTo(2), x - 1 + upTo(2)});
         }
     }
     for (int decoy = 0; decoy < 5; ++decoy) {
@@ -289,7 +297,8 @@ std::vector<FloodFill::Run> runsHoldingTheBoundary(const std::vector<std::uint32
         runs.push_back({y, left, left + upTo(12)});
     }
     std::shuffle(runs.begin(), runs.end(), random);
-    return runs;
+    std::shuffle(told.exactly.begin(), told.exactly.end(), random);
+    return told;
 }
 
 std::vector<FloodFill::Run> sorted(std::vector<FloodFill::Run> runs)
@@ -313,19 +322,20 @@ TEST_P(RandomFills, ToldWhereTheBoundaryMayLiePaintWhatThePlainFillPaints)
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(shape.width) * shape.height);
         for (std::uint32_t& p : pixels)
             p = share(random) < shape.boundaryShare ? kBoundary : others[random() % 3];
-        const std::vector<FloodFill::Run> mayHold =
-            runsHoldingTheBoundary(pixels, shape.width, shape.height, random);
-        // In two lists, as the painter tells the runs of each outline apart.
-        const std::span<const FloodFill::Run> all(mayHold);
-        const std::span<const FloodFill::Run> lists[] = {all.first(all.size() / 2),
-                                                         all.subspan(all.size() / 2)};
+        const ToldRuns runs = runsHoldingTheBoundary(pixels, shape.width, shape.height, random);
+        // Each in two lists, as the painter tells the runs of each outline apart.
+        const std::span<const FloodFill::Run> exact(runs.exactly), mayHold(runs.mayHold);
+        const std::span<const FloodFill::Run> exactly[] = {exact.first(exact.size() / 2),
+                                                           exact.subspan(exact.size() / 2)};
+        const std::span<const FloodFill::Run> mayHoldLists[] = {
+            mayHold.first(mayHold.size() / 2), mayHold.subspan(mayHold.size() / 2)};
         std::vector<std::uint32_t> expected = pixels;
         const int x = static_cast<int>(random() % (shape.width + 2)) - 1;
         const int y = static_cast<int>(random() % (shape.height + 2)) - 1;
         plain.fill({expected.data(), shape.width, shape.height, shape.width}, x, y, kBoundary,
                    kFill);
         told.fillWithin({pixels.data(), shape.width, shape.height, shape.width}, x, y, kBoundary,
-                        kFill, lists);
+                        kFill, exactly, mayHoldLists);
         ASSERT_EQ(pixels, expected) << "picture " << picture << ", seed " << x << "," << y;
         ASSERT_EQ(sorted(told.runs()), sorted(plain.runs())) << "picture " << picture;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,32 @@ TEST(MarksOnABlankImage, AnOutlinePaintedAgainInAnotherColourIsLookedForAgain)
     for (const CanvasMark& m : marks)
         painter.draw(m);
     painter.end();
+    EXPECT_TRUE(image == expected);
+}
+
+// A line known by its runs, then crossed by a white one: the fill bounded by the line's colour
+// runs through the crossing, as the plain fill does.
+TEST(MarksOnABlankImage, AFillRunsThroughWhereAnotherColourCrossedItsBoundary)
+{
+    using K = CanvasMark::Kind;
+    const CanvasMark across{K::Line, 1, palette::red, 0, -5, 50, 205, 50};
+    const CanvasMark marks[] = {
+        across,
+        {K::Line, 1, palette::white, 0, 100, 0, 100, 100},
+        {K::Fill, 1, palette::grey, palette::red, 100, 20, 0, 0},
+    };
+    const QImage expected = replayMarks(marks, {200, 100}, 1, 0xFFFFFF);
+    ASSERT_EQ(expected.pixel(100, 80), expected.pixel(100, 20)) << "the fill did not run through";
+    QImage image(200, 100, QImage::Format_RGB32);
+    MarkPainter painter(0);
+    for (int round = 0; round < 2; ++round) {  // the line known by its runs in the second
+        image.fill(0xFFFFFFFF);
+        painter.imageIsBlank(0xFFFFFF);
+        painter.begin(image, 1);
+        for (const CanvasMark& m : round == 0 ? std::span(marks).first(1) : std::span(marks))
+            painter.draw(m);
+        painter.end();
+    }
     EXPECT_TRUE(image == expected);
 }
 

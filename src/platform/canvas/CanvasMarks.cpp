@@ -176,12 +176,14 @@ const std::vector<FloodFill::Run>& MarkPainter::fill(const CanvasMark& mark)
     const QPoint seed = devicePixel(static_cast<int>(mark.x1), static_cast<int>(mark.y1), scale_);
     const PixelBuffer buffer = pixelsOf(*image_);
     const QRgb boundary = opaque(mark.boundary), colour = opaque(mark.colour);
-    if (ink_.worthLookingAmong(boundary))
-        filler_.fillWithin(buffer, seed.x(), seed.y(), boundary, colour,
-                           ink_.runsOf(boundary, buffer));
-    else
+    if (ink_.worthLookingAmong(boundary)) {
+        const KnownInk::Runs runs = ink_.runsOf(boundary, buffer);
+        filler_.fillWithin(buffer, seed.x(), seed.y(), boundary, colour, runs.exact,
+                           runs.mayHold);
+    } else {
         filler_.fill(buffer, seed.x(), seed.y(), boundary, colour);
-    ink_.unknown(colour);
+    }
+    ink_.unknown(colour, boundary);
     return filler_.runs();
 }
 

@@ -139,9 +139,17 @@ void FloodFill::findRuns(PixelBuffer image, Run within, std::uint32_t colour,
     }
 }
 
-void FloodFill::findWalls(PixelBuffer image, std::uint32_t boundary, MayHold mayHold)
+void FloodFill::findWalls(PixelBuffer image, std::uint32_t boundary, MayHold exactly,
+                          MayHold mayHold)
 {
     found_.clear();
+    for (const std::span<const Run> runs : exactly) {
+        for (const Run& run : runs) {
+            const Run wall{run.y, std::max(run.left, 0), std::min(run.right, image.width - 1)};
+            if (wall.y >= 0 && wall.y < image.height && wall.left <= wall.right)
+                found_.push_back(wall);
+        }
+    }
     for (const std::span<const Run> runs : mayHold) {
         for (const Run& run : runs)
             findRuns(image, run, boundary, found_);
@@ -187,12 +195,12 @@ void FloodFill::findOpenings(PixelBuffer image)
 // The region holding the seed is the set of openings it reaches, from row to row through
 // openings that share a column.
 void FloodFill::fillWithin(PixelBuffer image, int x, int y, std::uint32_t boundary,
-                           std::uint32_t colour, MayHold mayHoldBoundary)
+                           std::uint32_t colour, MayHold exactly, MayHold mayHold)
 {
     painted_.clear();
     if (x < 0 || y < 0 || x >= image.width || y >= image.height)
         return;
-    findWalls(image, boundary, mayHoldBoundary);
+    findWalls(image, boundary, exactly, mayHold);
     findOpenings(image);
     // The first opening of a row from `first` to `last` that ends at or after `column`.
     const auto firstEndingFrom = [&](int first, int last, int column) {

@@ -33,11 +33,12 @@ public:
     using MayHold = std::span<const std::span<const Run>>;
 
     void fill(PixelBuffer image, int x, int y, std::uint32_t boundary, std::uint32_t colour);
-    // The same fill, where every pixel of the boundary colour lies within `mayHoldBoundary`:
-    // the region is walked as the runs between the boundary's own runs along each row, so its
-    // cost follows the boundary and the rows, and only the painting follows its area.
+    // The same fill, where every pixel of the boundary colour lies within `exactly` (runs of
+    // the boundary colour alone) or `mayHold`: the region is walked as the runs between the
+    // boundary's own runs along each row, so its cost follows the boundary and the rows, and
+    // only the painting follows its area.
     void fillWithin(PixelBuffer image, int x, int y, std::uint32_t boundary,
-                    std::uint32_t colour, MayHold mayHoldBoundary);
+                    std::uint32_t colour, MayHold exactly, MayHold mayHold);
     // The runs the last fill painted, in no set order.
     const std::vector<Run>& runs() const { return painted_; }
 
@@ -56,7 +57,7 @@ private:
     };
     // Finds the runs of the boundary colour within `mayHold`, row by row and along each row,
     // and where each row's begin.
-    void findWalls(PixelBuffer image, std::uint32_t boundary, MayHold mayHold);
+    void findWalls(PixelBuffer image, std::uint32_t boundary, MayHold exactly, MayHold mayHold);
     // The runs between the walls on every row, and where each row's begin.
     void findOpenings(PixelBuffer image);
 

@@ -29,17 +29,36 @@ void KnownInk::blank(std::uint32_t background)
     background_ = background;
     used_ = 0;
     unknown_.clear();
+    paintings_.clear();
 }
 
 void KnownInk::forget()
 {
     known_ = false;
     used_ = 0;
+    paintings_.clear();
+}
+
+void KnownInk::painted(std::uint32_t colour, std::uint32_t spared)
+{
+    if (paintings_.size() == kMostOutlines * 4)
+        forget();
+    else
+        paintings_.push_back({colour, spared});
+}
+
+bool KnownInk::untouchedSince(std::size_t since, std::uint32_t colour) const
+{
+    return std::all_of(paintings_.begin() + std::ptrdiff_t(since), paintings_.end(),
+                       [&](const Painting& p) { return p.colour == colour || p.spared == colour; });
 }
 
 void KnownInk::outline(const Shape& shape, std::uint32_t colour, const std::vector<Run>* runs,
                        const std::vector<QRect>& pieces)
 {
+    if (!known_)
+        return;
+    painted(colour, kNoColour);
     if (!known_)
         return;
     const auto end = outlines_.begin() + std::ptrdiff_t(used_);
@@ -49,6 +68,7 @@ void KnownInk::outline(const Shape& shape, std::uint32_t colour, const std::vect
         // The same pixels in another colour: where they were looked for in the pieces, they
         // are to be looked for again.
         same->colour = colour;
+        same->since = paintings_.size();
         if (runs && !same->found) {
             same->runs.assign(runs->begin(), runs->end());
             same->pieces.clear();
@@ -69,6 +89,7 @@ void KnownInk::outline(const Shape& shape, std::uint32_t colour, const std::vect
     Outline& o = outlines_[used_++];
     o.shape = shape;
     o.colour = colour;
+    o.since = paintings_.size();
     o.found = runs != nullptr;
     o.runs.clear();
     o.pieces.clear();
@@ -86,8 +107,11 @@ void KnownInk::outline(const Shape& shape, std::uint32_t colour, const std::vect
     o.rows = o.span.height();
 }
 
-void KnownInk::unknown(std::uint32_t colour)
+void KnownInk::unknown(std::uint32_t colour, std::uint32_t spared)
 {
+    if (!known_)
+        return;
+    painted(colour, spared);
     if (mayLookFor(colour))
         unknown_.push_back(colour);
 }
@@ -113,9 +137,10 @@ bool KnownInk::worthLookingAmong(std::uint32_t colour) const
     return runs > 0 && runs * runCost_ < static_cast<long>(span.width()) * span.height();
 }
 
-FloodFill::MayHold KnownInk::runsOf(std::uint32_t colour, PixelBuffer image)
+KnownInk::Runs KnownInk::runsOf(std::uint32_t colour, PixelBuffer image)
 {
-    scratch_.clear();
+    exact_.clear();
+    mayHold_.clear();
     for (std::size_t i = 0; i < used_; ++i) {
         Outline& o = outlines_[i];
         if (o.colour != colour)
@@ -127,8 +152,9 @@ FloodFill::MayHold KnownInk::runsOf(std::uint32_t colour, PixelBuffer image)
                     FloodFill::findRuns(image, {y, piece.left(), piece.right()}, colour, o.runs);
             }
             o.found = true;
+            o.since = paintings_.size();
         }
-        scratch_.emplace_back(o.runs);
+        (untouchedSince(o.since, colour) ? exact_ : mayHold_).emplace_back(o.runs);
     }
-    return scratch_;
+    return {exact_, mayHold_};
 }

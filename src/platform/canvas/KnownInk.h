@@ -35,21 +35,35 @@ public:
     // where the runs are not known.
     void outline(const Shape& shape, std::uint32_t colour, const std::vector<Run>* runs,
                  const std::vector<QRect>& pieces);
-    // Something painted `colour` where no runs tell.
-    void unknown(std::uint32_t colour);
+    // Something painted `colour` where no runs tell, sparing the pixels of `spared` (a fill
+    // sparing its boundary).
+    void unknown(std::uint32_t colour, std::uint32_t spared = kNoColour);
 
     // Whether every pixel of `colour` lies within the outlines, and these are so few beside
     // the area they span that looking through them costs less than filling the region they
     // enclose the plain way (a fill's region is a share of that area: a sector of the disc
-    // inside its circle, say). Then `runsOf` tells them, looked for in `image` where only
-    // their pieces are known.
+    // inside its circle, say).
     bool worthLookingAmong(std::uint32_t colour) const;
-    FloodFill::MayHold runsOf(std::uint32_t colour, PixelBuffer image);
+    // The outlines of `colour`: `exact` those whose runs are its pixels still, as nothing of
+    // another colour was painted since they were known; `mayHold` those whose runs may
+    // hold other pixels by now. Looked for in `image` where only their pieces are known.
+    struct Runs {
+        FloodFill::MayHold exact, mayHold;
+    };
+    Runs runsOf(std::uint32_t colour, PixelBuffer image);
 
 private:
     // Beyond this many outlines since the image was blank (memo strokes, marks never
     // cleared) looking through them would cost more than the fill saves.
     static constexpr std::size_t kMostOutlines = 256;
+    static constexpr std::uint32_t kNoColour = 0;  // no pixel of the image is transparent
+    // Something painted in `colour`, but not over `spared`.
+    struct Painting {
+        std::uint32_t colour, spared;
+    };
+    void painted(std::uint32_t colour, std::uint32_t spared);
+    // Whether nothing painted since `since` may have painted over `colour`.
+    bool untouchedSince(std::size_t since, std::uint32_t colour) const;
     struct Outline {
         Shape shape;
         std::uint32_t colour;
@@ -58,6 +72,7 @@ private:
         bool found = false;  // `runs` hold its pixels: known, or looked for in its pieces
         QRect span;          // round its pixels
         long rows = 0;       // about as many runs as it has
+        std::size_t since = 0;  // the painting after which its runs were known
     };
     bool mayLookFor(std::uint32_t colour) const;
 
@@ -67,5 +82,6 @@ private:
     std::vector<Outline> outlines_;  // the first `used_` of them; the rest keep their memory
     std::size_t used_ = 0;
     std::vector<std::uint32_t> unknown_;
-    std::vector<std::span<const Run>> scratch_;
+    std::vector<Painting> paintings_;  // since the image was blank
+    std::vector<std::span<const Run>> exact_, mayHold_;
 };
