@@ -235,6 +235,18 @@ private:
 
 class MarksOnABlankImage : public ::testing::TestWithParam<qreal> {};
 
+// Paints `marks` onto `image` made blank, the painter told so, as the canvas does after a clear.
+void paintOnBlank(MarkPainter& painter, QImage& image, std::span<const CanvasMark> marks,
+                  qreal scale = 1)
+{
+    image.fill(0xFFFFFFFF);
+    painter.imageIsBlank(0xFFFFFF);
+    painter.begin(image, scale);
+    for (const CanvasMark& m : marks)
+        painter.draw(m);
+    painter.end();
+}
+
 // Told that the image is blank, the painter finds its fills' regions among the outlines it
 // drew. Through drags of A (the lines painted afresh, the circles laid from their runs once
 // they come back), with or without what was drawn before being cleared, the image holds what
@@ -257,12 +269,7 @@ TEST_P(MarksOnABlankImage, HoldWhatThePlainStepsPaint)
             sinceBlank.insert(sinceBlank.end(), marks.begin(), marks.end());
             const QImage expected = replayMarks(sinceBlank, {kWidth, kHeight}, scale, 0xFFFFFF);
             for (MarkPainter* painter : {&lookingAlways, &lookingWhereWorth}) {
-                image.fill(0xFFFFFFFF);
-                painter->imageIsBlank(0xFFFFFF);
-                painter->begin(image, scale);
-                for (const CanvasMark& m : sinceBlank)
-                    painter->draw(m);
-                painter->end();
+                paintOnBlank(*painter, image, sinceBlank, scale);
                 ASSERT_TRUE(image == expected)
                     << "figure " << figure << ", step " << step
                     << (painter == &lookingAlways ? ", looking always" : "");
@@ -293,13 +300,8 @@ TEST(MarksOnABlankImage, AnOutlinePaintedAgainInAnotherColourIsLookedForAgain)
     const QImage expected = replayMarks(marks, {200, 100}, 1, 0xFFFFFF);
     ASSERT_NE(expected.pixel(100, 80), expected.pixel(100, 20)) << "the last fill ran through";
     QImage image(200, 100, QImage::Format_RGB32);
-    image.fill(0xFFFFFFFF);
     MarkPainter painter(0);
-    painter.imageIsBlank(0xFFFFFF);
-    painter.begin(image, 1);
-    for (const CanvasMark& m : marks)
-        painter.draw(m);
-    painter.end();
+    paintOnBlank(painter, image, marks);
     EXPECT_TRUE(image == expected);
 }
 
@@ -318,14 +320,9 @@ TEST(MarksOnABlankImage, AFillRunsThroughWhereAnotherColourCrossedItsBoundary)
     ASSERT_EQ(expected.pixel(100, 80), expected.pixel(100, 20)) << "the fill did not run through";
     QImage image(200, 100, QImage::Format_RGB32);
     MarkPainter painter(0);
-    for (int round = 0; round < 2; ++round) {  // the line known by its runs in the second
-        image.fill(0xFFFFFFFF);
-        painter.imageIsBlank(0xFFFFFF);
-        painter.begin(image, 1);
-        for (const CanvasMark& m : round == 0 ? std::span(marks).first(1) : std::span(marks))
-            painter.draw(m);
-        painter.end();
-    }
+    // The line is known by its runs in the second round.
+    paintOnBlank(painter, image, std::span(marks).first(1));
+    paintOnBlank(painter, image, marks);
     EXPECT_TRUE(image == expected);
 }
 
