@@ -78,4 +78,24 @@ TEST_F(CanvasRecordTest, BeyondItsBoundTheRecordGivesWayToOneResampling)
         }
 }
 
+// Contents laid down again are a new image to the mark painter: what it knew of the outlines
+// it drew since the clear holds no more, and a fill without a clear between finds its boundary
+// in the image laid down, as the plain fill does.
+TEST(CanvasContents, LaidDownAgainTheyAreANewImageToTheFills)
+{
+    Canvas canvas(878, 630, kWhite);
+    const int border = CanvasWidget::border;
+    // At scale two the circle's runs are few beside the disc: the fill looks among them.
+    canvas.widget().layOut(2, QRect(0, 0, (878 + 2 * border) * 2, (630 + 2 * border) * 2));
+    canvas.setDrawWidth(1);
+    canvas.clear();
+    canvas.circle(439, 315, 300, palette::red);  // seen again below: known by its runs there
+    canvas.clear();
+    const auto blank = canvas.contents(nullptr);
+    canvas.circle(439, 315, 300, palette::red);
+    canvas.restore(*blank);
+    fillFrom(canvas, 439, 315, palette::red, palette::green);
+    EXPECT_EQ(canvas.pixel(10, 10), kGreen) << "the fill kept to a circle no longer there";
+}
+
 }  // namespace

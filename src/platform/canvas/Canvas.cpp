@@ -329,6 +329,13 @@ struct Canvas::Impl {
                                         qRound(widget.canvasHeight() * imageScale),
                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                   : figureAt(imageScale);
+        takeNewImage(std::move(image));
+    }
+
+    // The whole image is new: everything is ink, nothing is remembered or known to the mark
+    // painter, and all of it is repainted.
+    void takeNewImage(QImage image)
+    {
         widget.replaceImage(std::move(image));
         painter.imageChangedElsewhere();
         outlines.clear();
@@ -355,8 +362,7 @@ struct Canvas::Impl {
         return kept;
     }
 
-    // Like a change of resolution, the whole image is new: everything is ink, nothing is
-    // remembered, and all of it is repainted.
+    // Like a change of resolution, the whole image is new.
     void restore(const CanvasContents& kept)
     {
         marks = recordMarks(kept.record.get());
@@ -366,15 +372,11 @@ struct Canvas::Impl {
         fillColour = kept.fillColour;
         if (kept.rows.isEmpty() || (!recordLost && kept.scale != scale())) {
             imageScale = scale();
-            widget.replaceImage(figureAt(imageScale));
+            takeNewImage(figureAt(imageScale));
         } else {
             imageScale = kept.scale;
-            widget.replaceImage(unpackRows(kept.rows, kept.size));
+            takeNewImage(unpackRows(kept.rows, kept.size));
         }
-        outlines.clear();
-        ink.clear();
-        ink.add(widget.image().rect());
-        picture = RememberedPicture{};
         redraw();
     }
 
