@@ -172,4 +172,6 @@ void speak(const std::string& language)
     speakInTheToolkit(now);
 }
 
+void speakInTheToolkit() { speakInTheToolkit(speaking()); }
+
 std::string language() { return speaking().language; }

@@ -41,5 +41,7 @@ void speakUsersLanguage(Audience audience);
 // Speaks `language` ("ja", or one the program has a translation into) from now on, the
 // toolkit's own dialogs included once the application exists.
 void speak(const std::string& language);
+// The application has just been made: its own dialogs and buttons speak the language spoken.
+void speakInTheToolkit();
 // The language spoken now: "ja" until another is chosen.
 std::string language();

@@ -205,8 +205,7 @@ Application::Application(int& argc, char** argv)
     QAccessible::installFactory(choiceAccessible);
     QAccessible::installFactory(windowAccessible);
     QAccessible::installFactory(canvasAccessible);
-    // The toolkit's own dialogs and buttons speak the window's language.
-    speak(language());
+    speakInTheToolkit();
 }
 
 Application::~Application()
