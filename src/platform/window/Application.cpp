@@ -213,10 +213,15 @@ Application::~Application()
     // Qt 6.4's Wayland platform can hang for good while it takes down its connection, its event
     // thread and the main thread each waiting for the other: the window is gone by now, and
     // the connection ends with the process.
-    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+    if (onWayland())
         (void)app_.release();
 }
 
 int Application::run() { return QApplication::exec(); }
+
+bool Application::onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
 
 void Application::end() { QCoreApplication::exit(0); }

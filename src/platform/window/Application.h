@@ -15,6 +15,8 @@ public:
     int run();
     // Ends the event loop at once with exit status 0.
     static void end();
+    // Whether the window is shown by a Wayland compositor.
+    static bool onWayland();
 
 private:
     std::unique_ptr<QApplication> app_;

@@ -2,7 +2,6 @@
 #include "platform/window/Window.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +15,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/canvas/CanvasWidget.h"
+#include "platform/window/Application.h"
 #include "platform/window/CaptionRoom.h"
 #include "platform/window/OptionGroup.h"
 #include "platform/window/WindowLayout.h"
@@ -53,14 +53,6 @@ Qt::Alignment alignmentOf(Align align)
 
 // How long a window manager may take to give a window the whole screen.
 constexpr int kWindowManagerTime = 300;
-
-// A Wayland compositor alone places and sizes a window that leaves or enters full screen: it
-// gives back the size the window had, and a size set meanwhile leaves the toolkit's frame
-// round the window drawn without the controls inside it.
-bool compositorSizesFullScreen()
-{
-    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-}
 
 // The window's own widget: tells each change of its size and place.
 class LayoutWidget : public QWidget {
@@ -197,7 +189,7 @@ struct Window::Layout {
         beforeFullScreen = widget.geometry();
         widget.showFullScreen();
         leave->setEnabled(true);
-        if (compositorSizesFullScreen())
+        if (Application::onWayland())  // the compositor alone sizes it there
             return;
         // Without a window manager nobody else gives the window the whole screen.
         QTimer::singleShot(kWindowManagerTime, &widget, [this] {
@@ -214,7 +206,9 @@ struct Window::Layout {
         fullScreen = false;
         leave->setEnabled(false);
         widget.showNormal();
-        if (!compositorSizesFullScreen())
+        // A Wayland compositor gives back the size the window had: a size set meanwhile leaves
+        // the toolkit's frame round the window drawn without the controls inside it.
+        if (!Application::onWayland())
             widget.setGeometry(beforeFullScreen);
     }
 
