@@ -17,13 +17,6 @@ struct Run {
 // Packing costs little at the fastest level, and a row of the canvas repeats a few runs.
 constexpr int kCompression = 1;
 
-bool sameMark(const CanvasMark& a, const CanvasMark& b)
-{
-    return a.kind == b.kind && a.width == b.width && a.colour == b.colour
-        && a.boundary == b.boundary && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2
-        && a.y2 == b.y2;
-}
-
 // Whether `marks` begin with the marks of `record`.
 bool beginsWith(std::span<const CanvasMark> marks, const RecordPart* record)
 {
@@ -31,7 +24,7 @@ bool beginsWith(std::span<const CanvasMark> marks, const RecordPart* record)
         return false;
     for (const RecordPart* part = record; part; part = part->earlier.get()) {
         const std::size_t first = part->total - part->marks.size();
-        if (!std::equal(part->marks.begin(), part->marks.end(), marks.begin() + first, sameMark))
+        if (!std::equal(part->marks.begin(), part->marks.end(), marks.begin() + first))
             return false;
     }
     return true;

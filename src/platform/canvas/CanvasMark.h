@@ -15,6 +15,7 @@ struct CanvasMark {
     int boundary = 0;  // a fill's
     float x1 = 0, y1 = 0;  // a line's start, a circle's centre, a fill's seed
     float x2 = 0, y2 = 0;  // a line's end; x2 is a circle's radius
+    bool operator==(const CanvasMark&) const = default;
 };
 
 // Sets a painter begun on an image of the canvas at `scale` to draw marks: without
