@@ -128,28 +128,31 @@ std::vector<std::string> parts(std::span<const KeyAction> keys)
             canvasKeys(), aboutTheProgram()};
 }
 
-std::vector<std::string> headings(std::span<const KeyAction> keys)
+std::vector<std::string> headings(const std::vector<std::string>& parts)
 {
     std::vector<std::string> lines;
-    for (const std::string& part : parts(keys))
+    for (const std::string& part : parts)
         lines.push_back(part.substr(0, part.find('\n')));
     return lines;
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += part;
+    return text;
 }
 
 }  // namespace
 
 std::string helpTitle() { return translated("Help", "使い方"); }
 
-std::string helpText(std::span<const KeyAction> keys)
-{
-    std::string text;
-    for (const std::string& part : parts(keys))
-        text += part;
-    return text;
-}
+std::string helpText(std::span<const KeyAction> keys) { return joined(parts(keys)); }
 
 void showHelp(Form1& f, std::span<const KeyAction> keys)
 {
-    showTextWindow(f.window, {helpTitle(), helpText(keys), kHelpFont, kHelpWidth, kHelpHeight,
-                              headings(keys)});
+    const std::vector<std::string> all = parts(keys);
+    showTextWindow(f.window,
+                   {helpTitle(), joined(all), kHelpFont, kHelpWidth, kHelpHeight, headings(all)});
 }
