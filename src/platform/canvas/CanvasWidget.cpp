@@ -13,6 +13,7 @@
 #include "platform/canvas/CanvasMarks.h"
 #include "platform/canvas/OverlayPainting.h"
 #include "platform/canvas/repaint/CopyPixels.h"
+#include "platform/canvas/repaint/RegionOf.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void CanvasWidget::customEvent(QEvent* event)
         return;
     if (beforeRepaint)
         beforeRepaint();
-    dirty_.flush(ratio_, contentsRect().topLeft(), [this](const QRect& area) { update(area); });
+    dirty_.flush(ratio_, contentsRect().topLeft(), [this](const QRegion& area) { update(area); });
     dirtyPosted_ = false;
 }
 
@@ -367,9 +368,10 @@ void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area, bool onSc
     // and off the frame.
     const QSize drawingArea = contentsRect().size();
     const QRect bounds = inCanvasPixels(area.boundingRect());
-    QRegion repainted;
+    std::vector<QRect> inCanvas;
     for (const QRect& r : area)
-        repainted += inCanvasPixels(r);
+        inCanvas.push_back(inCanvasPixels(r));
+    const QRegion repainted = regionOf(std::move(inCanvas));
     const std::optional<OnDevice> device =
         onDevice(QTransform::fromScale(factor_, factor_) * painter.deviceTransform(), scale());
     QImage* screen = rasterImageOf(painter);
