@@ -287,9 +287,15 @@ void CanvasWidget::paintOverlays(QPainter& painter, const QRegion& area, const S
             paintLine(painter, static_cast<const LineOverlay&>(*overlay),
                       QRect(0, 0, canvasWidth_, canvasHeight_));
             break;
-        case Overlay::Kind::Shape:
-            paintShape(painter, static_cast<const ShapeOverlay&>(*overlay));
+        case Overlay::Kind::Shape: {
+            const auto& shape = static_cast<const ShapeOverlay&>(*overlay);
+            if (served && paintsAsRings(shape, served->device.scale))
+                paintRingsOnto(served->screen, shape, served->device.transform(),
+                               served->repainted, served->drawingArea);
+            else
+                paintShape(painter, shape);
             break;
+        }
         case Overlay::Kind::Label: {
             const auto& label = static_cast<const LabelOverlay&>(*overlay);
             paintLabel(painter, label, &label == blackText_ ? 0x000000 : label.style().text,

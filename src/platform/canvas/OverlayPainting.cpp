@@ -9,6 +9,8 @@
 
 #include "platform/Fonts.h"
 #include "platform/canvas/CanvasMark.h"
+#include "platform/canvas/repaint/ImageRows.h"
+#include "platform/canvas/repaint/RingSpans.h"
 
 namespace {
 
@@ -92,30 +94,115 @@ void paintLine(QPainter& p, const LineOverlay& line, const QRect& canvas)
         p.drawLine(from.toPoint(), to.toPoint());
 }
 
+namespace {
+
+// The largest circle that fits the box, centred in it, its border inside the box.
+QRectF circleOf(const ShapeOverlay& shape)
+{
+    const int left = whole(shape.left()), top = whole(shape.top());
+    const int width = whole(shape.width()), height = whole(shape.height());
+    const int diameter = std::min(width, height);
+    const qreal inset = shape.style().borderWidth / 2.0;
+    return QRectF(left + (width - diameter) / 2.0 + inset - 0.5,
+                  top + (height - diameter) / 2.0 + inset - 0.5, diameter - 2 * inset,
+                  diameter - 2 * inset);
+}
+
+// A circle's pixels on a device that the painter maps canvas pixels onto so, as rings of one
+// colour each: its border's ring, and for a filled circle the inside of that ring as well (one
+// ring from the centre where they have the same colour).
+template <class Paint>
+void forEachRing(const ShapeOverlay& shape, const QTransform& device, Paint&& paint)
+{
+    const ShapeOverlay::Style& style = shape.style();
+    const qreal halfPen = style.borderWidth * device.m11() / 2;
+    const QRectF circle = circleOf(shape);
+    const qreal radius = circle.width() / 2 * device.m11();
+    const QPointF centre = device.map(circle.center());
+    const qreal inner = std::max(0.0, radius - halfPen);
+    if (style.form == ShapeOverlay::Form::FilledCircle) {
+        if (style.fill == style.border) {
+            paint(Ring{centre, 0, radius + halfPen}, style.border);
+            return;
+        }
+        paint(Ring{centre, 0, inner}, style.fill);
+    }
+    paint(Ring{centre, inner, radius + halfPen}, style.border);
+}
+
+// Where Qt's raster engine paints a circle unrotated on an image.
+bool paintsAsRingsOn(QPainter& p, const ShapeOverlay& shape)
+{
+    const QPaintEngine* engine = p.paintEngine();
+    return paintsAsRings(shape, p.deviceTransform().m11()) && engine->type() == QPaintEngine::Raster
+        && engine->paintDevice() && engine->paintDevice()->devType() == QInternal::Image
+        && p.deviceTransform().type() <= QTransform::TxScale;
+}
+
+void paintRings(QPainter& p, const ShapeOverlay& shape)
+{
+    const QPaintEngine* engine = p.paintEngine();
+    QRect area = static_cast<const QImage*>(engine->paintDevice())->rect();
+    if (!engine->systemClip().isEmpty())
+        area &= engine->systemClip().boundingRect();
+    if (p.hasClipping())
+        area &= p.deviceTransform().mapRect(p.clipBoundingRect()).toAlignedRect();
+    const QTransform device = p.deviceTransform();
+    p.save();
+    p.resetTransform();
+    p.setWorldTransform(p.deviceTransform().inverted());  // the painter speaks device pixels
+    forEachRing(shape, device, [&](const Ring& ring, Rgb colour) {
+        forEachRingSpan(ring, area, [&](int y, int first, int last) {
+            p.fillRect(QRect(first, y, last - first + 1, 1), colourOf(colour));
+        });
+    });
+    p.restore();
+}
+
+}  // namespace
+
+bool paintsAsRings(const ShapeOverlay& shape, qreal deviceScale)
+{
+    return shape.style().form != ShapeOverlay::Form::FilledSquare
+        && shape.style().borderWidth * deviceScale > 1;
+}
+
 void paintShape(QPainter& p, const ShapeOverlay& shape)
 {
     const ShapeOverlay::Style& style = shape.style();
-    const int left = whole(shape.left()), top = whole(shape.top());
     const int width = whole(shape.width()), height = whole(shape.height());
     if (width <= 0 || height <= 0)
         return;
+    if (paintsAsRingsOn(p, shape)) {
+        paintRings(p, shape);
+        return;
+    }
     QPen pen(colourOf(style.border), style.borderWidth);
     holdToADevicePixel(pen, p.deviceTransform().m11());
     p.setPen(pen);
     if (style.form == ShapeOverlay::Form::FilledSquare) {
         p.setBrush(colourOf(style.fill));
-        p.drawRect(QRect(left, top, width - 1, height - 1));
+        p.drawRect(QRect(whole(shape.left()), whole(shape.top()), width - 1, height - 1));
         return;
     }
-    // The largest circle that fits the box, centred in it, its border inside the box.
-    const int diameter = std::min(width, height);
-    const qreal inset = style.borderWidth / 2.0;
-    const QRectF circle(left + (width - diameter) / 2.0 + inset - 0.5,
-                        top + (height - diameter) / 2.0 + inset - 0.5,
-                        diameter - 2 * inset, diameter - 2 * inset);
     p.setBrush(style.form == ShapeOverlay::Form::FilledCircle ? QBrush(colourOf(style.fill))
                                                                : QBrush(Qt::NoBrush));
-    p.drawEllipse(circle);
+    p.drawEllipse(circleOf(shape));
+}
+
+void paintRingsOnto(QImage& screen, const ShapeOverlay& shape, const QTransform& device,
+                    const std::vector<QRect>& areas, const QRect& drawingArea)
+{
+    if (whole(shape.width()) <= 0 || whole(shape.height()) <= 0)
+        return;
+    const ImageRows rows(screen);
+    forEachRing(shape, device, [&](const Ring& ring, Rgb colour) {
+        for (const QRect& area : areas) {
+            forEachRingSpan(ring, area & drawingArea & screen.rect(), [&](int y, int first, int last) {
+                std::fill(rows[y] + first, rows[y] + last + 1, 0xFF000000u | colour);
+            });
+        }
+    });
 }
 
 const QStaticText& LaidOutCaptions::of(const LabelOverlay& label, qreal scale, const QFont& font)

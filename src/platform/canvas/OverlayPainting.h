@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QStaticText>
+#include <QTransform>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/canvas/Overlay.h"
 #include "platform/canvas/repaint/Pieces.h"
@@ -51,7 +54,18 @@ const QFont& fontOn(const FontSpec& wanted, const QPainter& p);
 // hundred thousand pixels away or more, Qt strokes a wide line pixels off its true place, out
 // of its footprint, and differently on each device.
 void paintLine(QPainter& p, const LineOverlay& line, const QRect& canvas);
+// A circle whose pen is wider than a device pixel is painted on an image, unrotated, as the
+// pixels whose centres lie within half the pen's width of the circle (its border) or inside
+// that (a filled circle's inside), within the painter's clip: Qt strokes a wide pen's whole
+// circle whatever the clip, which for the wide circle being resized cost more than all else of
+// a repaint. A thinner pen Qt draws as fast, a pixel thin; there and on other devices Qt
+// strokes and fills it.
+bool paintsAsRings(const ShapeOverlay& shape, qreal deviceScale);
 void paintShape(QPainter& p, const ShapeOverlay& shape);
+// The pixels of a circle that `paintsAsRings` written straight onto the screen's image, which
+// `device` maps canvas pixels onto, within `areas` and `drawingArea`, in device pixels.
+void paintRingsOnto(QImage& screen, const ShapeOverlay& shape, const QTransform& device,
+                    const std::vector<QRect>& areas, const QRect& drawingArea);
 
 // Each label's caption laid out once, until it changes: drawing laid-out text takes a third
 // of the time of laying it out on every paint, and gives the same pixels.
