@@ -133,7 +133,7 @@ std::vector<QRect> MarkPainter::pieces(const CanvasMark& mark) const
         forEachSegmentPiece(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2), reach,
                             canvasArea(), kPiece, add);
     else
-        forEachRimPiece(QPointF(mark.x1, mark.y1), mark.x2, reach, kPiece, add);
+        forEachRimPiece(QPointF(mark.x1, mark.y1), mark.x2, reach, canvasArea(), kPiece, add);
     return pieces;
 }
 

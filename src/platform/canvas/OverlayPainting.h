@@ -31,7 +31,7 @@ void markFootprint(const Footprint& footprint, const QRect& canvas, Mark&& mark)
     const auto markPiece = [&](const QRectF& piece) { mark(piece.toAlignedRect()); };
     if (footprint.rim) {
         forEachRimPiece(QPointF(held(footprint.x1), held(footprint.y1)), held(footprint.x2),
-                        footprint.reach, kPieceLength, markPiece);
+                        footprint.reach, QRectF(canvas), kPieceLength, markPiece);
         return;
     }
     if (!footprint.segment) {
