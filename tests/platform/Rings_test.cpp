@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -114,7 +115,9 @@ TEST_P(WideCircle, OnTheScreenHasThePaintersPixelsWithinTheAreasAlone)
     const QRect whole(0, 0, kSize, kSize);
     const QImage expected = painted(whole);
     ASSERT_NE(expected, QImage(kSize, kSize, QImage::Format_RGB32)) << "the case paints nothing";
-    const std::vector<QRect> areas = {QRect(0, 0, kSize, 200), QRect(300, 250, 97, 400)};
+    // as a repaint gives them: bands of rows, some with more than one rectangle
+    const std::vector<QRect> areas = {QRect(0, 0, kSize, 200), QRect(300, 250, 97, 400),
+                                      QRect(520, 250, 60, 400), QRect(0, 700, 90, 10)};
     const QRect drawingArea(0, 0, kSize, 620);
     QImage screen(kSize, kSize, QImage::Format_RGB32);
     screen.fill(0x123456);
@@ -122,7 +125,8 @@ TEST_P(WideCircle, OnTheScreenHasThePaintersPixelsWithinTheAreasAlone)
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const bool within = drawingArea.contains(x, y)
-                && (areas[0].contains(x, y) || areas[1].contains(x, y));
+                && std::any_of(areas.begin(), areas.end(),
+                               [&](const QRect& a) { return a.contains(x, y); });
             const QRgb want = within && expected.pixel(x, y) != 0xFFFFFFFFu ? expected.pixel(x, y)
                                                                             : 0xFF123456u;
             ASSERT_EQ(screen.pixel(x, y), want) << x << "," << y;

@@ -196,11 +196,25 @@ void paintRingsOnto(QImage& screen, const ShapeOverlay& shape, const QTransform&
     if (whole(shape.width()) <= 0 || whole(shape.height()) <= 0)
         return;
     const ImageRows rows(screen);
+    const QRect within = drawingArea & screen.rect();
     forEachRing(shape, device, [&](const Ring& ring, Rgb colour) {
-        for (const QRect& area : areas) {
-            forEachRingSpan(ring, area & drawingArea & screen.rect(), [&](int y, int first, int last) {
-                std::fill(rows[y] + first, rows[y] + last + 1, 0xFF000000u | colour);
+        // The rectangles of a repaint come in bands of the same rows: each row's spans are
+        // found once for its band.
+        for (std::size_t first = 0; first < areas.size();) {
+            std::size_t end = first + 1;
+            QRect band = areas[first];
+            while (end < areas.size() && areas[end].top() == band.top()
+                   && areas[end].bottom() == band.bottom())
+                band |= areas[end++];
+            forEachRingSpan(ring, band & within, [&](int y, int from, int to) {
+                for (std::size_t i = first; i < end; ++i) {
+                    const int left = std::max({from, areas[i].left(), within.left()});
+                    const int right = std::min({to, areas[i].right(), within.right()});
+                    if (left <= right)
+                        std::fill(rows[y] + left, rows[y] + right + 1, 0xFF000000u | colour);
+                }
             });
+            first = end;
         }
     });
 }
