@@ -25,12 +25,14 @@ void PixelRuns::capture(const QImage& image, const QRect& area, QRgb background)
             cover_.add(QRect(QPoint(left, y), QPoint(x, y)));
         }
     }
+    bounds_ = cover_.bounds();
 }
 
 void PixelRuns::captureMask(const QImage& mask, const QRect& area, QPoint shift, QRgb colour)
 {
     runs_.clear();
     cover_.clear();
+    bounds_ = QRect();
     const QRect inside = area & mask.rect();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const uchar* row = mask.constScanLine(y);
@@ -46,6 +48,7 @@ void PixelRuns::captureMask(const QImage& mask, const QRect& area, QPoint shift,
             while (x + 1 < end && row[x + 1] != 0)
                 ++x;
             runs_.push_back({y + shift.y(), left + shift.x(), x + shift.x(), colour});
+            bounds_ |= QRect(QPoint(left, y), QPoint(x, y)).translated(shift);
         }
     }
 }
@@ -70,7 +73,7 @@ void PixelRuns::wipeFrom(QImage& image, QRgb background) const
 
 void PixelRuns::paintOn(QImage& target, QPoint shift, const QRect& area) const
 {
-    const QRect inside = area & target.rect();
+    const QRect inside = area & target.rect() & bounds_.translated(shift);
     if (inside.isEmpty())
         return;
     const int firstRow = inside.top() - shift.y();

@@ -29,4 +29,5 @@ private:
     };
     std::vector<Run> runs_;
     RectSet<kCoverRects> cover_;
+    QRect bounds_;  // of all the runs, before they are moved
 };
