@@ -176,9 +176,10 @@ TEST_F(CaptionsFit, EveryJapaneseCaptionIsWholeWhereTheDesignLeavesItRoom)
     ASSERT_GT(japanese.size(), 40);
     for (const QWidget* control : japanese) {
         const Cut cut = cutOf(*control);
-        if (!kCutByTheDesign.count(captionOf(*control)))
+        if (!kCutByTheDesign.count(captionOf(*control))) {
             EXPECT_TRUE(cut.none()) << describe(*control) << " loses " << cut.rows << " rows and "
                                     << cut.columns << " columns of its ink";
+        }
     }
 }
 

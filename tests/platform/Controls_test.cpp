@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,34 @@ TEST_F(WindowTest, GridMembersCreatedAtStartUpCopyMemberZeroAndStartHidden)
     }
     EXPECT_EQ(f.Line2.count(), 26);
     EXPECT_EQ(f.Line3.count(), 35);
+}
+
+}  // namespace
+
+namespace {
+
+// An auto-sized label fits each text it is given, a text seen before as well, and again once
+// the window shows its layout at another factor (another font size), keeping its right edge
+// when aligned right.
+TEST(AutoSizedLabel, FitsEachTextAtEveryFactor)
+{
+    Window window(400, 200, 0xFFFFFF);
+    Label& label = window.addLabel(
+        {"0", {100, 20, 40, 17}, {Face::Gothic, 12, false}, {}, {}, Align::Right, true});
+    window.show();
+    auto& shown = static_cast<QLabel&>(label.widget());
+    const int right = shown.geometry().right();
+    for (const double factor : {1.0, 1.5}) {
+        window.widget().resize(QSize(400, 200) * factor);
+        QCoreApplication::processEvents();
+        for (const char* text : {"∠ＡＯＢ＝120°", "∠ＡＯＢ＝7°", "∠ＡＯＢ＝120°", "1", "∠ＡＯＢ＝7°"}) {
+            label.setCaption(text);
+            EXPECT_EQ(shown.size(), shown.sizeHint()) << text << " at " << factor;
+        }
+        if (factor == 1.0) {
+            EXPECT_EQ(shown.geometry().right(), right);
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <unordered_map>
 
 #include "platform/AccessibleText.h"
 #include "platform/access/WindowAccessible.h"
@@ -116,20 +117,40 @@ void OptionButton::click()
         static_cast<QRadioButton&>(widget()).click();
 }
 
+struct Label::FittedSizes {
+    static constexpr std::size_t kMostKept = 1024;
+    QFont font;
+    std::unordered_map<QString, QSize> sizes;
+
+    QSize of(const QLabel& label, const QString& text)
+    {
+        if (label.font() != font || sizes.size() >= kMostKept) {
+            sizes.clear();
+            font = label.font();
+        }
+        const auto found = sizes.find(text);
+        if (found != sizes.end())
+            return found->second;
+        return sizes.emplace(text, label.sizeHint()).first->second;
+    }
+};
+
 Label::Label(QWidget* widget, Align align, bool autoSize)
-    : Control(widget), align_(align), autoSize_(autoSize)
+    : Control(widget), align_(align), autoSize_(autoSize), fitted_(std::make_shared<FittedSizes>())
 {
 }
 
 void Label::setCaption(const std::string& text)
 {
     auto& label = static_cast<QLabel&>(widget());
-    label.setText(QString::fromStdString(text));
+    const QString caption = QString::fromStdString(text);
+    label.setText(caption);
     if (!autoSize_)
         return;
     // An auto-sized label fits its text; a right-aligned one keeps its right edge.
     const QRect before = label.geometry();
-    const QSize fitted = label.sizeHint();
-    const int left = align_ == Align::Right ? before.right() + 1 - fitted.width() : before.left();
-    label.setGeometry(left, before.top(), fitted.width(), fitted.height());
+    const QSize size = fitted_->of(label, caption);
+    const int left = align_ == Align::Right ? before.right() + 1 - size.width() : before.left();
+    label.setGeometry(left, before.top(), size.width(), size.height());
 }
+

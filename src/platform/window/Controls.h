@@ -109,4 +109,9 @@ public:
 private:
     Align align_;
     bool autoSize_;
+    // The sizes that fit the texts it showed, in its present font: a readout takes the same
+    // few hundred texts again and again as a point is dragged to and fro, and the label's own
+    // size hint lays its text out anew each time.
+    struct FittedSizes;
+    std::shared_ptr<FittedSizes> fitted_;
 };
