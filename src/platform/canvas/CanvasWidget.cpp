@@ -13,7 +13,6 @@
 #include "platform/canvas/CanvasMarks.h"
 #include "platform/canvas/OverlayPainting.h"
 #include "platform/canvas/repaint/CopyPixels.h"
-#include "platform/canvas/repaint/RegionOf.h"
 
 namespace {
 
@@ -51,6 +50,13 @@ std::optional<CanvasKey> canvasKey(int key)
 bool paintsForScreen(const QPainter& painter)
 {
     return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+// Whether any of the rectangles meets `rect`.
+bool meets(const std::vector<QRect>& rects, const QRect& rect)
+{
+    return std::any_of(rects.begin(), rects.end(),
+                       [&](const QRect& r) { return r.intersects(rect); });
 }
 
 // Posted to the canvas once a handler has marked something: the marks go to the toolkit.
@@ -173,7 +179,7 @@ void CanvasWidget::paintContents(QPainter& painter, const QRect& canvasArea) con
 {
     const QRect area = canvasArea & QRect(0, 0, canvasWidth_, canvasHeight_);
     paintImage(painter, area);
-    paintOverlays(painter, area, nullptr);
+    paintOverlays(painter, {area}, nullptr);
 }
 
 void CanvasWidget::renderFigure(QPainter& painter, qreal scale, bool forExport) const
@@ -184,7 +190,7 @@ void CanvasWidget::renderFigure(QPainter& painter, qreal scale, bool forExport) 
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRectF(whole), figure, QRectF(figure.rect()));
     painter.restore();
-    paintOverlays(painter, whole, nullptr, forExport);
+    paintOverlays(painter, {whole}, nullptr, forExport);
 }
 
 std::optional<OnDevice> CanvasWidget::onDevice(const QTransform& device, qreal scale)
@@ -265,14 +271,15 @@ bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region,
     return true;
 }
 
-void CanvasWidget::paintOverlays(QPainter& painter, const QRegion& area, const Served* served,
+void CanvasWidget::paintOverlays(QPainter& painter, const std::vector<QRect>& area,
+                                 const Served* served,
                                  bool leftOut, bool onScreen) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (std::size_t i = 0; i < overlays_.size(); ++i) {
         const Overlay* overlay = overlays_[i];
         const Role role = served ? role_[i] : Role::Painted;
-        if (!overlay->visible() || !area.intersects(enclosing(overlay->bounds()))
+        if (!overlay->visible() || !meets(area, enclosing(overlay->bounds()))
             || (leftOut && notExported_.count(overlay))
             || (!onScreen && screenOnly_.count(overlay)))
             continue;
@@ -332,7 +339,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     if (!serves(device) || !screen) {
         painter.setClipRect(image_.rect());
         paintImage(painter, bounds);
-        paintOverlays(painter, bounds, nullptr, false, forScreen);
+        paintOverlays(painter, {bounds}, nullptr, false, forScreen);
         return;
     }
     ++paints_;
@@ -347,7 +354,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     painter.setClipRect(image_.rect());
     const Served served{*device, *screen, image_.rect().translated(device->shift),
                         repaintedOnDevice_};
-    paintOverlays(painter, area, &served, false, forScreen);
+    paintOverlays(painter, {area.begin(), area.end()}, &served, false, forScreen);
 }
 
 void CanvasWidget::paintFocusFrame(QPainter& painter) const
@@ -374,10 +381,9 @@ void CanvasWidget::paintScaled(QPainter& painter, const QRegion& area, bool onSc
     // and off the frame.
     const QSize drawingArea = contentsRect().size();
     const QRect bounds = inCanvasPixels(area.boundingRect());
-    std::vector<QRect> inCanvas;
+    std::vector<QRect> repainted;
     for (const QRect& r : area)
-        inCanvas.push_back(inCanvasPixels(r));
-    const QRegion repainted = regionOf(std::move(inCanvas));
+        repainted.push_back(inCanvasPixels(r));
     const std::optional<OnDevice> device =
         onDevice(QTransform::fromScale(factor_, factor_) * painter.deviceTransform(), scale());
     QImage* screen = rasterImageOf(painter);

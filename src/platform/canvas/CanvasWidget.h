@@ -122,7 +122,7 @@ private:
     // composeShown gave it, held outlines from their pixels) or for any other (all of them but
     // those `leftOut`, through the painter). Those shown on the screen only are painted
     // `onScreen` alone.
-    void paintOverlays(QPainter& painter, const QRegion& area, const Served* served,
+    void paintOverlays(QPainter& painter, const std::vector<QRect>& area, const Served* served,
                        bool leftOut = false, bool onScreen = false) const;
     // The keyboard focus's frame over the border, in the palette's highlight colour.
     void paintFocusFrame(QPainter& painter) const;
