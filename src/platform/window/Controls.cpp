@@ -118,7 +118,7 @@ void OptionButton::click()
 }
 
 struct Label::FittedSizes {
-    static constexpr std::size_t kMostKept = 1024;
+    static constexpr std::size_t kMostKept = 256;
     QFont font;
     std::unordered_map<QString, QSize> sizes;
 
