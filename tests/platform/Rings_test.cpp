@@ -155,8 +155,9 @@ TEST_P(WideCircle, LooksAsQtStrokesIt)
     QPainter p(&qt);
     p.setTransform(device());
     p.setPen(QPen(QColor::fromRgb(c.style.border), c.style.borderWidth));
-    p.setBrush(c.style.form == ShapeOverlay::Form::FilledCircle ? QBrush(QColor::fromRgb(c.style.fill))
-                                                                 : QBrush(Qt::NoBrush));
+    p.setBrush(c.style.form == ShapeOverlay::Form::FilledCircle
+                   ? QBrush(QColor::fromRgb(c.style.fill))
+                   : QBrush(Qt::NoBrush));
     const qreal inset = c.style.borderWidth / 2.0;
     const QRectF box(std::lround(c.left), std::lround(c.top), c.size, c.size);
     p.drawEllipse(box.adjusted(inset - 0.5, inset - 0.5, -inset - 0.5, -inset - 0.5));

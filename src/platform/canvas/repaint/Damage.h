@@ -40,7 +40,8 @@ public:
         if (rects_.empty())
             return;
         std::vector<QRect> areas;
-        rects_.forEach([&](const QRect& area) { areas.push_back(widgetArea(area, ratio, origin)); });
+        rects_.forEach(
+            [&](const QRect& area) { areas.push_back(widgetArea(area, ratio, origin)); });
         rects_.clear();
         update(regionOf(std::move(areas)));
     }

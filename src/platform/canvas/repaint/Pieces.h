@@ -53,7 +53,8 @@ void forEachRimPiece(QPointF centre, qreal radius, qreal reach, const QRectF& ar
         const qreal top = within.top() + band * length;
         const qreal bottom = std::min(top + length, within.bottom());
         const qreal above = top - centre.y(), below = bottom - centre.y();
-        const qreal nearest = above <= 0 && below >= 0 ? 0 : std::min(std::fabs(above), std::fabs(below));
+        const qreal nearest =
+            above <= 0 && below >= 0 ? 0 : std::min(std::fabs(above), std::fabs(below));
         const qreal farthest = std::max(std::fabs(above), std::fabs(below));
         const qreal wide = std::sqrt(std::max(0.0, outer * outer - nearest * nearest));
         if (farthest >= inner) {

@@ -33,7 +33,9 @@ struct Ring {
     // The pixels it may hold.
     QRect bounds() const
     {
-        const auto edge = [](double v) { return static_cast<int>(std::floor(std::clamp(v, -1e9, 1e9))); };
+        const auto edge = [](double v) {
+            return static_cast<int>(std::floor(std::clamp(v, -1e9, 1e9)));
+        };
         return QRect(QPoint(edge(centre.x() - outer) - 1, edge(centre.y() - outer) - 1),
                      QPoint(edge(centre.x() + outer) + 1, edge(centre.y() + outer) + 1));
     }
