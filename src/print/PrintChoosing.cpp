@@ -4,7 +4,6 @@
 #include <string>
 
 #include "figure/Form1.h"
-#include "platform/Language.h"
 #include "platform/output/PrintDialog.h"
 #include "platform/output/Printer.h"
 #include "platform/window/Dialogs.h"
@@ -16,7 +15,6 @@ void printChoosingPrinter(Form1& f)
     if (askPupilName(f, dialogs).empty())
         return;
     const WindowPage page{f.window, f.gamen, f.Label7};
-    const std::string job = translated("Printing", "円周角", "the name of the print job");
-    if (printThroughDialog(page, job) == ChosenPrint::Failed)
+    if (printThroughDialog(page, printJobName()) == ChosenPrint::Failed)
         tellPrintFailed(dialogs);
 }

@@ -34,8 +34,13 @@ void offerPdf(const std::string& name, const WindowPage& page, Dialogs& dialogs,
 void Command6_Click(Form1& f)
 {
     WindowDialogs dialogs(f.window);
-    PrintSystem printer(translated("Printing", "円周角", "the name of the print job"));
+    PrintSystem printer(printJobName());
     Command6_Click(f, dialogs, printer);
+}
+
+std::string printJobName()
+{
+    return translated("Printing", "円周角", "the name of the print job");
 }
 
 std::string askPupilName(Form1& f, Dialogs& dialogs)

@@ -16,5 +16,7 @@ void Command6_Click(Form1& f, Dialogs& dialogs, PagePrinter& printer);
 // The name dialog of "印刷": the name as typed, also written into Label7, or empty text when
 // none was given, and Label7 left as it was.
 std::string askPupilName(Form1& f, Dialogs& dialogs);
+// The name the print system shows for the job, whichever way it was printed.
+std::string printJobName();
 // The message that a print failed and the figure is still there.
 void tellPrintFailed(Dialogs& dialogs);
