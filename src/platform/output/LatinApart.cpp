@@ -30,8 +30,11 @@ bool inLatinPage(QChar c)
 void drawLatinApart(QPainter& painter, const QPointF& at, const QTextItem& item)
 {
     const QString text = item.text();
-    const std::optional<QFont> latin = latinFace(item.font());
-    if (!latin || std::none_of(text.begin(), text.end(), inLatinPage)) {
+    // The face is looked for only where the text has letters for it.
+    const std::optional<QFont> latin = std::any_of(text.begin(), text.end(), inLatinPage)
+        ? latinFace(item.font())
+        : std::nullopt;
+    if (!latin) {
         painter.drawTextItem(at, item);
         return;
     }
