@@ -136,7 +136,8 @@ struct Label::FittedSizes {
 };
 
 Label::Label(QWidget* widget, Align align, bool autoSize)
-    : Control(widget), align_(align), autoSize_(autoSize), fitted_(std::make_shared<FittedSizes>())
+    : Control(widget), align_(align), autoSize_(autoSize),
+      fitted_(autoSize ? std::make_shared<FittedSizes>() : nullptr)
 {
 }
 
@@ -153,4 +154,3 @@ void Label::setCaption(const std::string& text)
     const int left = align_ == Align::Right ? before.right() + 1 - size.width() : before.left();
     label.setGeometry(left, before.top(), size.width(), size.height());
 }
-

@@ -303,7 +303,8 @@ Label& Window::addLabel(const ControlSpec& design)
     auto label = std::make_unique<Label>(text, design.align, design.autoSize);
     place(text, design, design.autoSize ? label.get() : nullptr);
     text->lower();
-    label->setCaption(design.caption);
+    if (design.autoSize)
+        label->setCaption(design.caption);  // fitted to its caption
     controls_.push_back(std::move(label));
     return static_cast<Label&>(*controls_.back());
 }
