@@ -96,6 +96,12 @@ void paintLine(QPainter& p, const LineOverlay& line, const QRect& canvas)
 
 namespace {
 
+// Whether the shape's box holds a pixel: one that does not paints nothing.
+bool hasArea(const ShapeOverlay& shape)
+{
+    return whole(shape.width()) > 0 && whole(shape.height()) > 0;
+}
+
 // The largest circle that fits the box, centred in it, its border inside the box.
 QRectF circleOf(const ShapeOverlay& shape)
 {
@@ -170,8 +176,7 @@ bool paintsAsRings(const ShapeOverlay& shape, qreal deviceScale)
 void paintShape(QPainter& p, const ShapeOverlay& shape)
 {
     const ShapeOverlay::Style& style = shape.style();
-    const int width = whole(shape.width()), height = whole(shape.height());
-    if (width <= 0 || height <= 0)
+    if (!hasArea(shape))
         return;
     if (paintsAsRingsOn(p, shape)) {
         paintRings(p, shape);
@@ -182,7 +187,8 @@ void paintShape(QPainter& p, const ShapeOverlay& shape)
     p.setPen(pen);
     if (style.form == ShapeOverlay::Form::FilledSquare) {
         p.setBrush(colourOf(style.fill));
-        p.drawRect(QRect(whole(shape.left()), whole(shape.top()), width - 1, height - 1));
+        p.drawRect(QRect(whole(shape.left()), whole(shape.top()), whole(shape.width()) - 1,
+                         whole(shape.height()) - 1));
         return;
     }
     p.setBrush(style.form == ShapeOverlay::Form::FilledCircle ? QBrush(colourOf(style.fill))
@@ -193,7 +199,7 @@ void paintShape(QPainter& p, const ShapeOverlay& shape)
 void paintRingsOnto(QImage& screen, const ShapeOverlay& shape, const QTransform& device,
                     const std::vector<QRect>& areas, const QRect& drawingArea)
 {
-    if (whole(shape.width()) <= 0 || whole(shape.height()) <= 0)
+    if (!hasArea(shape))
         return;
     const ImageRows rows(screen);
     const QRect within = drawingArea & screen.rect();
