@@ -53,12 +53,6 @@ auto step(Form1& f, Handler handler)
     };
 }
 
-bool arrowKey(CanvasKey key)
-{
-    return key == CanvasKey::Left || key == CanvasKey::Right || key == CanvasKey::Up
-        || key == CanvasKey::Down;
-}
-
 }  // namespace
 
 void wireHandlers(Form1& f)
@@ -110,7 +104,7 @@ void wireHandlers(Form1& f)
         f.history.begin();
         const bool taken = gamen_KeyDown(f, key, shift);
         if (f.history.end())
-            settleHistory(f, arrowKey(key) ? f.keyTarget : drag::nothing);
+            settleHistory(f, stepDirection(key) != 0 ? f.keyTarget : drag::nothing);
         return taken;
     });
     f.gamen.onFocus([&f](CanvasFocus change) { gamen_Focus(f, change); });

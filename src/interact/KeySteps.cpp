@@ -53,6 +53,22 @@ void pick(Form1& f, std::int16_t target)
     describeFigure(f);
 }
 
+// What a letter picks: P, A, B or the radius handle.
+std::int16_t pickedBy(CanvasKey letter)
+{
+    switch (letter) {
+    case CanvasKey::A:
+        return drag::pointA;
+    case CanvasKey::B:
+        return drag::pointB;
+    case CanvasKey::R:
+        return drag::handle;
+    case CanvasKey::P:
+    default:  // an arrow steps and is never asked
+        return drag::pointP;
+    }
+}
+
 }  // namespace
 
 std::optional<PointerPosition> keyStepPlace(const FigureState& s, std::int16_t target,
@@ -80,30 +96,30 @@ bool gamen_KeyDown(Form1& f, CanvasKey key, bool shift)
     // Nothing while the canvas serves the memo or the lines, or while the pointer drags.
     if (!figureMode(f.state) || f.state.dragTarget != drag::nothing)
         return false;
-    switch (key) {
-    case CanvasKey::P:
-        pick(f, drag::pointP);
-        break;
-    case CanvasKey::A:
-        pick(f, drag::pointA);
-        break;
-    case CanvasKey::B:
-        pick(f, drag::pointB);
-        break;
-    case CanvasKey::R:
-        pick(f, drag::handle);
-        break;
-    case CanvasKey::Right:
-    case CanvasKey::Up:
-        keyStep(f, 1, shift);
-        break;
-    case CanvasKey::Left:
-    case CanvasKey::Down:
-        keyStep(f, -1, shift);
-        break;
-    }
+    if (const int direction = stepDirection(key))
+        keyStep(f, direction, shift);
+    else
+        pick(f, pickedBy(key));
     placeFocusRing(f);
     return true;
+}
+
+int stepDirection(CanvasKey key)
+{
+    switch (key) {
+    case CanvasKey::Right:
+    case CanvasKey::Up:
+        return 1;
+    case CanvasKey::Left:
+    case CanvasKey::Down:
+        return -1;
+    case CanvasKey::P:
+    case CanvasKey::A:
+    case CanvasKey::B:
+    case CanvasKey::R:
+        break;
+    }
+    return 0;
 }
 
 void gamen_Focus(Form1& f, CanvasFocus change)

@@ -16,6 +16,8 @@ struct Form1;
 // on what is picked, one movement to its new place, a release, through the pointer handlers.
 // Says whether the key was taken.
 bool gamen_KeyDown(Form1& f, CanvasKey key, bool shift);
+// The way an arrow steps: 1 for Right and Up, -1 for Left and Down; 0 for a key that picks.
+int stepDirection(CanvasKey key);
 // Where a step moves the pointer: onto the target's place a degree further round (ten with
 // Shift), counterclockwise for `direction` 1, or the handle's corner a pixel further out or in
 // (ten); nothing where the radius is at its limit.
