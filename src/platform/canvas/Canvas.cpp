@@ -79,16 +79,44 @@ struct Canvas::Impl {
         return result;
     }
 
-    // Draws a line or circle into the image and marks what the drawing covered.
+    // Draws a line or circle into the image and marks what the drawing covered. In a batch the
+    // outline waits until something looks at the image: drawn again before that, in any colour,
+    // it covers the same pixels, so only its last drawing is painted.
     void draw(const CanvasMark& drawn)
     {
         record(drawn);
+        if (batches == 0) {
+            paintOutline(drawn);
+            return;
+        }
+        std::erase_if(waiting, [&](const CanvasMark& m) { return sameOutline(m, drawn); });
+        waiting.push_back(drawn);
+    }
+
+    static bool sameOutline(const CanvasMark& a, const CanvasMark& b)
+    {
+        return a.kind == b.kind && a.width == b.width && a.x1 == b.x1 && a.y1 == b.y1
+            && a.x2 == b.x2 && a.y2 == b.y2;
+    }
+
+    void paintWaiting()
+    {
+        for (const CanvasMark& drawn : waiting)
+            paintOutline(drawn);
+        waiting.clear();
+    }
+
+    void paintOutline(const CanvasMark& drawn)
+    {
+        const bool erasing = (kOpaque | paletteColour(drawn.colour)) == background;
+        // The background colour drawn where the image holds nothing else changes nothing.
+        if (batches > 0 && erasing && onBackground(painter.cover(drawn)))
+            return;
         BatchOutline outline{drawn.kind == CanvasMark::Kind::Circle,
-                             {drawn.x1, drawn.y1, drawn.x2, drawn.y2}, drawWidth, {}, {}};
+                             {drawn.x1, drawn.y1, drawn.x2, drawn.y2}, drawn.width, {}, {}};
         outline.pieces = painting([&] { return painter.drawOutline(drawn); });
         if (outline.pieces.empty())
             return;
-        const bool erasing = (kOpaque | paletteColour(drawn.colour)) == background;
         if (batches == 0) {
             for (const QRect& piece : outline.pieces) {
                 if (!erasing)
@@ -108,11 +136,29 @@ struct Canvas::Impl {
         }
     }
 
+    // Whether the image has the background colour wherever these pieces lie, during a batch.
+    bool onBackground(const std::vector<QRect>& pieces) const
+    {
+        if (!batchFills.empty())
+            return false;
+        QRect around;
+        for (const QRect& piece : pieces) {
+            if (ink.intersects(piece) || picture.covers(piece))
+                return false;
+            around |= piece;
+        }
+        return std::none_of(outlines.begin(), outlines.end(), [&](const BatchOutline& o) {
+            return std::any_of(o.pieces.begin(), o.pieces.end(),
+                               [&](const QRect& piece) { return piece.intersects(around); });
+        });
+    }
+
     void floodFill(int x, int y, int boundary)
     {
         const CanvasMark drawn{CanvasMark::Kind::Fill, 1, fillColour, boundary,
                                static_cast<float>(x), static_cast<float>(y)};
         record(drawn);
+        paintWaiting();
         const auto& runs = painting([&]() -> decltype(auto) { return painter.fill(drawn); });
         const bool inks = (kOpaque | paletteColour(fillColour)) != background;
         if (batches > 0) {
@@ -171,6 +217,8 @@ struct Canvas::Impl {
 
     void endBatch()
     {
+        if (batches == 1)
+            paintWaiting();
         if (--batches > 0)
             return;
         settleFills();
@@ -195,6 +243,7 @@ struct Canvas::Impl {
 
     void clear()
     {
+        waiting.clear();
         settleFills();
         marks.clear();
         recordLost = false;
@@ -230,10 +279,12 @@ struct Canvas::Impl {
         picture.drawnOver.clear();
     }
 
-    // Everything outside the ink, the outlines and the picture has the background colour.
+    // Everything outside the ink, the outlines and the picture has the background colour, and
+    // no outline waits to be painted.
     bool blank() const
     {
-        return ink.empty() && outlines.empty() && batchFills.empty() && !picture.laid;
+        return ink.empty() && waiting.empty() && outlines.empty() && batchFills.empty()
+            && !picture.laid;
     }
 
     const std::vector<double>& keyOf(std::span<const double> callers)
@@ -265,6 +316,7 @@ struct Canvas::Impl {
     // What painting left on the blank canvas is the picture, laid on the image from now on.
     void keep()
     {
+        paintWaiting();
         settleFills();
         QRect area = ink.bounds();
         for (const BatchOutline& o : outlines) {
@@ -338,6 +390,7 @@ struct Canvas::Impl {
     {
         widget.replaceImage(std::move(image));
         painter.imageChangedElsewhere();
+        waiting.clear();
         outlines.clear();
         ink.clear();
         ink.add(widget.image().rect());
@@ -399,6 +452,7 @@ struct Canvas::Impl {
     BandExtents<kInkBandRows> filled;  // the last fill's
     BatchFills batchFills;
     std::vector<BatchFills::Run> inkedRuns, wipedRuns;
+    std::vector<CanvasMark> waiting;  // drawn in the batch, not yet painted
     std::vector<BatchOutline> outlines;
     RememberedPicture picture;
     std::vector<double> scratchKey;
@@ -461,8 +515,10 @@ void Canvas::floodFill(int x, int y, int boundary)
         impl_->floodFill(x, y, boundary);
 }
 
+// What waits to be painted is painted before the image is read.
 Rgb Canvas::pixel(int x, int y) const
 {
+    impl_->paintWaiting();
     const CanvasWidget& widget = impl_->widget;
     if (x < 0 || y < 0 || x >= widget.canvasWidth() || y >= widget.canvasHeight())
         return 0;
@@ -478,6 +534,7 @@ Canvas::Batch::~Batch() { canvas_.impl_->endBatch(); }
 
 std::shared_ptr<const CanvasContents> Canvas::contents(const CanvasContents* earlier) const
 {
+    impl_->paintWaiting();
     return impl_->contents(earlier);
 }
 

@@ -43,8 +43,10 @@ public:
     void floodFill(int x, int y, int boundary);
     Rgb pixel(int x, int y) const;
 
-    // Drawing done in one go while a Batch lives: one painter serves every operation, and an
-    // outline drawn again in the background colour before the batch ends, over pixels that
+    // Drawing done in one go while a Batch lives: one painter serves every operation; a line
+    // or circle drawn again before anything reads the image (a fill, say) is painted only the
+    // last time, and not at all in the background colour where the image holds nothing else;
+    // an outline drawn again in the background colour before the batch ends, over pixels that
     // had the background colour when it began, is not repainted at all.
     class Batch {
     public:
