@@ -110,7 +110,7 @@ struct Canvas::Impl {
     {
         const bool erasing = (kOpaque | paletteColour(drawn.colour)) == background;
         // The background colour drawn where the image holds nothing else changes nothing.
-        if (batches > 0 && erasing && onBackground(painter.cover(drawn)))
+        if (batches > 0 && erasing && onBackground(painter.bounds(drawn)))
             return;
         BatchOutline outline{drawn.kind == CanvasMark::Kind::Circle,
                              {drawn.x1, drawn.y1, drawn.x2, drawn.y2}, drawn.width, {}, {}};
@@ -136,21 +136,14 @@ struct Canvas::Impl {
         }
     }
 
-    // Whether the image has the background colour wherever these pieces lie, during a batch.
-    bool onBackground(const std::vector<QRect>& pieces) const
+    // Whether the image has the background colour all over `area`, during a batch.
+    bool onBackground(const QRect& area) const
     {
-        if (!batchFills.empty())
-            return false;
-        QRect around;
-        for (const QRect& piece : pieces) {
-            if (ink.intersects(piece) || picture.covers(piece))
-                return false;
-            around |= piece;
-        }
-        return std::none_of(outlines.begin(), outlines.end(), [&](const BatchOutline& o) {
-            return std::any_of(o.pieces.begin(), o.pieces.end(),
-                               [&](const QRect& piece) { return piece.intersects(around); });
-        });
+        return batchFills.empty() && !ink.intersects(area) && !picture.covers(area)
+            && std::none_of(outlines.begin(), outlines.end(), [&](const BatchOutline& o) {
+                   return std::any_of(o.pieces.begin(), o.pieces.end(),
+                                      [&](const QRect& piece) { return piece.intersects(area); });
+               });
     }
 
     void floodFill(int x, int y, int boundary)

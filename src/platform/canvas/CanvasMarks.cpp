@@ -137,6 +137,16 @@ std::vector<QRect> MarkPainter::pieces(const CanvasMark& mark) const
     return pieces;
 }
 
+QRect MarkPainter::bounds(const CanvasMark& given) const
+{
+    const CanvasMark mark = withinReach(given);
+    const qreal reach = mark.width / 2.0 + 1;
+    const QRectF around = mark.kind == CanvasMark::Kind::Line
+        ? QRectF(QPointF(mark.x1, mark.y1), QPointF(mark.x2, mark.y2)).normalized()
+        : QRectF(mark.x1 - mark.x2, mark.y1 - mark.x2, 2 * mark.x2, 2 * mark.x2);
+    return deviceArea(around.adjusted(-reach, -reach, reach, reach), scale_) & image_->rect();
+}
+
 void MarkPainter::draw(const CanvasMark& mark)
 {
     if (mark.kind == CanvasMark::Kind::Fill)

@@ -39,8 +39,8 @@ public:
     // Draws a line or circle and returns short pieces along the line or round the circle
     // that cover every device pixel it may touch.
     const std::vector<QRect>& drawOutline(const CanvasMark& mark);
-    // The pieces `drawOutline` would return for the line or circle, drawing nothing.
-    std::vector<QRect> cover(const CanvasMark& mark) const { return pieces(withinReach(mark)); }
+    // A rectangle of the image that holds every device pixel the line or circle may touch.
+    QRect bounds(const CanvasMark& mark) const;
     // Draws a fill and returns the runs of device pixels it painted.
     const std::vector<FloodFill::Run>& fill(const CanvasMark& mark);
 
