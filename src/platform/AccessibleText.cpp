@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/AccessibleText.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -37,12 +40,33 @@ public:
     }
 
 private:
+    // The tellers with something to tell: one posted call tells them all, in the order they
+    // were given their texts, however many widgets a handler gave texts.
+    static std::vector<QPointer<Teller>>& waiting()
+    {
+        static std::vector<QPointer<Teller>> tellers;
+        return tellers;
+    }
+
+    static void tellAll()
+    {
+        std::vector<QPointer<Teller>> tellers;
+        tellers.swap(waiting());
+        for (const QPointer<Teller>& teller : tellers) {
+            if (teller)
+                teller->tell();
+        }
+    }
+
     void tellSoon()
     {
         if (posted_)
             return;
         posted_ = true;
-        QMetaObject::invokeMethod(this, [this] { tell(); }, Qt::QueuedConnection);
+        waiting().emplace_back(this);
+        if (waiting().size() == 1)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &Teller::tellAll,
+                                      Qt::QueuedConnection);
     }
 
     void tell()
