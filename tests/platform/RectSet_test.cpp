@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -32,7 +33,7 @@ TEST(RectSet, CoversEveryRectangleAddedWithinItsCapacity)
         EXPECT_TRUE(covered(set, r)) << r.x() << ", " << r.y();
 }
 
-// A rectangle that finds no room joins the one with which it makes the smallest union.
+// A rectangle that finds no room joins the one with which it adds the least area.
 TEST(RectSet, JoinsANewcomerToItsNearestNeighbour)
 {
     RectSet<2> set;
@@ -46,6 +47,42 @@ TEST(RectSet, JoinsANewcomerToItsNearestNeighbour)
     set.add(QRect(90, 90, 40, 40));  // swallows one held: takes its place
     EXPECT_EQ(std::vector<QRect>(set.begin(), set.end()),
               (std::vector<QRect>{QRect(0, 0, 22, 10), QRect(90, 90, 40, 40)}));
+}
+
+// With no room for a newcomer far away, the two neighbours already held merge, not the newcomer
+// with one of them across the gap between.
+TEST(RectSet, MergesTheTwoNearestWhereverTheyAre)
+{
+    struct Case {
+        const char* name;
+        std::vector<QRect> held;
+        QRect added;
+        std::vector<QRect> expected;
+    };
+    const Case cases[] = {
+        {"neighboursHeldMergeForAFarNewcomer",
+         {QRect(0, 0, 10, 10), QRect(11, 0, 10, 10)},
+         QRect(200, 0, 10, 10),
+         {QRect(0, 0, 21, 10), QRect(200, 0, 10, 10)}},
+        {"overlappingPairMergesBeforeATouchingNewcomer",
+         {QRect(0, 0, 16, 32), QRect(2, 0, 16, 32)},
+         QRect(400, 0, 60, 1),
+         {QRect(0, 0, 18, 32), QRect(400, 0, 60, 1)}},
+        {"newcomerJoinsItsNeighbour",
+         {QRect(0, 0, 10, 10), QRect(500, 0, 10, 10)},
+         QRect(12, 0, 10, 10),
+         {QRect(0, 0, 22, 10), QRect(500, 0, 10, 10)}},
+    };
+    for (const Case& c : cases) {
+        RectSet<2> set;
+        for (const QRect& r : c.held)
+            set.add(r);
+        set.add(c.added);
+        std::vector<QRect> held(set.begin(), set.end());
+        std::sort(held.begin(), held.end(),
+                  [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+        EXPECT_EQ(held, c.expected) << c.name;
+    }
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ void CanvasWidget::invalidate(const QRect& imageArea)
     const QRect area = imageArea & shown_;
     if (area.isEmpty())
         return;
-    dirty_.add(area);
+    dirty_.add(area, shown_);
     repaintSoon();
 }
 

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QRegion>
+#include <cmath>
 #include <vector>
 
 #include "platform/canvas/repaint/BandedRects.h"
@@ -15,11 +16,14 @@ inline QRect widgetArea(const QRect& imageArea, qreal ratio, QPoint origin)
 {
     if (ratio == 1)
         return imageArea.translated(origin);
-    return QRectF(imageArea.x() / ratio, imageArea.y() / ratio, imageArea.width() / ratio,
-                  imageArea.height() / ratio)
-        .toAlignedRect()
-        .adjusted(-1, -1, 1, 1)
-        .translated(origin);
+    const QRect covering = QRectF(imageArea.x() / ratio, imageArea.y() / ratio,
+                                  imageArea.width() / ratio, imageArea.height() / ratio)
+                               .toAlignedRect();
+    // At a whole ratio each widget pixel is whole device pixels; at any other the toolkit may
+    // round a device pixel into the widget pixel beside.
+    if (ratio == std::round(ratio))
+        return covering.translated(origin);
+    return covering.adjusted(-1, -1, 1, 1).translated(origin);
 }
 
 // What changed on the image since the toolkit was last told, in device pixels of the image,
@@ -30,7 +34,17 @@ public:
     static constexpr int kBandRows = 32;
     static constexpr int kPerBand = 4;
 
-    void add(const QRect& imageArea) { rects_.add(imageArea); }
+    // Each rectangle is taken as tall as the bands it meets, within `limits`: rectangles of
+    // one band then share their rows, and the region they make has no slivers between bands.
+    void add(const QRect& imageArea, const QRect& limits)
+    {
+        if (imageArea.isEmpty())
+            return;
+        const int top = imageArea.top() / kBandRows * kBandRows;
+        const int bottom = (imageArea.bottom() / kBandRows + 1) * kBandRows - 1;
+        rects_.add(QRect(QPoint(imageArea.left(), top), QPoint(imageArea.right(), bottom))
+                   & limits);
+    }
 
     // Hands the toolkit's `update` the changed area in the widget's own pixels as one region,
     // then forgets it.

@@ -3,9 +3,10 @@
 #include <QRect>
 #include <algorithm>
 #include <array>
+#include <limits>
 
-// An area held as at most `Capacity` rectangles that cover it: a rectangle that finds no room
-// joins the one with which it makes the smallest union, so that small neighbours merge rather
+// An area held as at most `Capacity` rectangles that cover it: when a rectangle finds no room,
+// the two rectangles whose union adds the least area merge, so that neighbours merge rather
 // than one rectangle swallowing everything near it.
 template <int Capacity>
 class RectSet {
@@ -69,18 +70,33 @@ private:
         return width * height;
     }
 
+    static long long area(const QRect& r)
+    {
+        return static_cast<long long>(r.width()) * r.height();
+    }
+
+    // Of the rectangles and the new one, the two whose union adds the least area to theirs
+    // become that union: neighbours merge, and rectangles far apart stay apart.
     void join(const QRect& rect)
     {
-        int best = 0;
-        long long smallest = -1;
-        for (int i = 0; i < count_; ++i) {
-            const long long joined = joinedArea(rects_[i], rect);
-            if (smallest < 0 || joined < smallest) {
-                smallest = joined;
-                best = i;
+        std::array<QRect, Capacity + 1> all;
+        std::copy(rects_.begin(), rects_.end(), all.begin());
+        all[Capacity] = rect;
+        int first = 0, second = 1;
+        long long least = std::numeric_limits<long long>::max();
+        for (int i = 0; i < Capacity + 1; ++i) {
+            for (int j = i + 1; j < Capacity + 1; ++j) {
+                const long long added = joinedArea(all[i], all[j]) - area(all[i]) - area(all[j]);
+                if (added < least) {
+                    least = added;
+                    first = i;
+                    second = j;
+                }
             }
         }
-        rects_[best] |= rect;
+        all[first] |= all[second];
+        all[second] = all[Capacity];
+        std::copy(all.begin(), all.begin() + Capacity, rects_.begin());
     }
 
     std::array<QRect, Capacity> rects_;
