@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/canvas/Overlay.h"
+#include "platform/canvas/ZeroPages.h"
 #include "platform/canvas/repaint/PixelRuns.h"
 
 // Lines and outlined circles that stay where they are, kept as the pixels their painting gave
@@ -66,5 +67,8 @@ private:
     };
     QRect canvas_;
     std::unordered_map<const Overlay*, Held> held_;
-    QImage mask_;  // kept between captures: each is cleared only where the outline lies
+    // Kept between captures: each is cleared only where the outline lies, and hands the
+    // memory of its rows back once their pixels are taken.
+    ZeroPages maskPixels_;
+    QImage mask_;
 };

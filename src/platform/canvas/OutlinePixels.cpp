@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "platform/canvas/CanvasMark.h"
 
@@ -49,11 +48,8 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
         // A byte a pixel: the painter is slower on it than on 32 bits, but it paints only the
         // outlines that come back, and the mask takes a quarter of the memory.
         const int stride = (size.width() + 3) & ~3;
-        maskPixels_.reset(static_cast<uchar*>(
-            std::calloc(std::size_t(stride) * std::size_t(size.height()), 1)));
-        if (!maskPixels_)
-            throw std::bad_alloc();
-        mask_ = QImage(maskPixels_.get(), size.width(), size.height(), stride,
+        maskPixels_ = ZeroPages(std::size_t(stride) * std::size_t(size.height()));
+        mask_ = QImage(maskPixels_.data(), size.width(), size.height(), stride,
                        QImage::Format_Alpha8);
         entries_.clear();
     }
@@ -92,9 +88,15 @@ void OutlinePixels::paint(const CanvasMark& mark, const QPen& pen, QSize size, q
     out.runs.clear();
     out.kept = true;
     const QRect all(QPoint(0, 0), size);
+    QRect rows;
     for (const QRect& piece : out.pieces) {
         const QRect area = piece & all;
         for (int y = area.top(); y <= area.bottom(); ++y)
             takeRuns(mask_.scanLine(y), y, area.left(), area.right() + 1, out.runs);
+        rows |= area;
     }
+    // Taking the runs left the rows zero again: their memory goes back until the next outline.
+    if (!rows.isEmpty())
+        maskPixels_.handBack(std::size_t(rows.top()) * std::size_t(mask_.bytesPerLine()),
+                             std::size_t(rows.height()) * std::size_t(mask_.bytesPerLine()));
 }

@@ -5,12 +5,11 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "platform/canvas/FloodFill.h"
+#include "platform/canvas/ZeroPages.h"
 
 struct CanvasMark;
 
@@ -54,9 +53,9 @@ private:
     };
     void paint(const CanvasMark& mark, const QPen& pen, QSize size, qreal scale, Outline& out);
 
-    // Zero wherever no outline is being painted. Its memory comes zeroed from the system and
-    // takes room only where outlines were painted: it is never filled.
-    std::unique_ptr<uchar, void (*)(void*)> maskPixels_{nullptr, std::free};
+    // Zero wherever no outline is being painted. Its memory comes zeroed from the system, is
+    // never filled, and takes room only while an outline is painted on it.
+    ZeroPages maskPixels_;
     QImage mask_;
     std::vector<Entry> entries_;
     unsigned long long clock_ = 0;
