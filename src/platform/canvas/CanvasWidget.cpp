@@ -133,22 +133,30 @@ void CanvasWidget::invalidate(const QRect& imageArea)
     repaintSoon();
 }
 
+// A pointer handler's marks are told as it returns; others once the event loop comes back.
 void CanvasWidget::repaintSoon()
 {
-    if (dirtyPosted_)
+    if (marksWait_)
         return;
-    dirtyPosted_ = true;
-    QCoreApplication::postEvent(this, new QEvent(kRepaintMarked));
+    marksWait_ = true;
+    if (!delivering_)
+        QCoreApplication::postEvent(this, new QEvent(kRepaintMarked));
 }
 
-void CanvasWidget::customEvent(QEvent* event)
+void CanvasWidget::tellMarks()
 {
-    if (event->type() != kRepaintMarked)
+    if (!marksWait_)
         return;
     if (beforeRepaint)
         beforeRepaint();
     dirty_.flush(ratio_, contentsRect().topLeft(), [this](const QRegion& area) { update(area); });
-    dirtyPosted_ = false;
+    marksWait_ = false;
+}
+
+void CanvasWidget::customEvent(QEvent* event)
+{
+    if (event->type() == kRepaintMarked)
+        tellMarks();
 }
 
 void CanvasWidget::insertOverlay(Overlay* overlay)
@@ -427,7 +435,13 @@ void CanvasWidget::deliver(const PointerHandler& handler, int button, QMouseEven
     if (!handler)
         return;
     const QPointF at = (pointerAt(*event) - QPointF(contentsRect().topLeft())) / factor_;
+    const bool outermost = !delivering_;
+    delivering_ = true;
     handler(button, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    if (!outermost)
+        return;
+    delivering_ = false;
+    tellMarks();
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)

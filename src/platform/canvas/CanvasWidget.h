@@ -87,6 +87,8 @@ protected:
 private:
     QPointF pointerAt(const QMouseEvent& event) const;
     void deliver(const PointerHandler& handler, int button, QMouseEvent* event);
+    // Hands what was marked to the toolkit, after `beforeRepaint`.
+    void tellMarks();
     // Takes up a new device pixel ratio or factor: the image is drawn anew at the new scale.
     void rescale(qreal factor, qreal ratio);
     // Takes up where the image and the drawing area lie, as the image or the layout changes.
@@ -138,7 +140,8 @@ private:
     std::unordered_set<const Overlay*> notExported_;
     std::unordered_set<const Overlay*> screenOnly_;
     Damage dirty_;
-    bool dirtyPosted_ = false;
+    bool marksWait_ = false;   // marked, and the toolkit is still to be told
+    bool delivering_ = false;  // a pointer handler runs: it tells its marks as it returns
     const LabelOverlay* blackText_ = nullptr;
     mutable LaidOutCaptions captions_;
     mutable LaidOutlines outlines_;  // painting captures outlines
