@@ -6,28 +6,13 @@
 #include <vector>
 
 #include "platform/canvas/Canvas.h"
+#include "support/CanvasPixels.h"
+#include "support/SolidFill.h"
 
 namespace {
 
 constexpr Rgb kWhite = 0xFFFFFF;
 constexpr int kGrey = 8, kRed = 12, kBlue = 9, kWhiteIndex = 15;
-
-std::vector<Rgb> pixelsOf(const Canvas& canvas)
-{
-    std::vector<Rgb> all;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            all.push_back(canvas.pixel(x, y));
-    return all;
-}
-
-void fill(Canvas& canvas, int x, int y, int boundary, int colour)
-{
-    canvas.setFillSolid(true);
-    canvas.setFillColour(colour);
-    canvas.floodFill(x, y, boundary);
-    canvas.setFillSolid(false);
-}
 
 struct Drawing {
     std::string name;
@@ -59,14 +44,14 @@ const Drawing kDrawings[] = {
     {"aFillBetweenSeesTheOutline", false,
      [](Canvas& c) {
          c.circle(60, 50, 30, kRed);
-         fill(c, 60, 50, kRed, kBlue);
+         fillFrom(c, 60, 50, kRed, kBlue);
          c.circle(60, 50, 30, kWhiteIndex);
      }},
     {"aWedgeOverTheMemo", true,
      [](Canvas& c) {
          c.circle(60, 50, 30, kRed);
          c.line(20, 50, 100, 50, kRed);
-         fill(c, 60, 40, kRed, kRed);
+         fillFrom(c, 60, 40, kRed, kRed);
          c.circle(60, 50, 30, kWhiteIndex);
          c.line(20, 50, 100, 50, kWhiteIndex);
      }},

@@ -5,19 +5,11 @@
 #include <vector>
 
 #include "platform/canvas/Canvas.h"
+#include "support/CanvasPixels.h"
 
 namespace {
 
 constexpr Rgb kWhite = 0xFFFFFF, kRed = 0xFF0000;
-
-std::vector<Rgb> pixelsOf(const Canvas& canvas)
-{
-    std::vector<Rgb> all;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            all.push_back(canvas.pixel(x, y));
-    return all;
-}
 
 long count(const std::vector<Rgb>& pixels, Rgb colour)
 {
