@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/canvas/CanvasMark.h"
 #include "platform/canvas/repaint/ImageRows.h"
+#include "platform/canvas/repaint/Pixels.h"
 #include "platform/canvas/repaint/RingSpans.h"
 
 namespace {
@@ -217,7 +218,7 @@ void paintRingsOnto(QImage& screen, const ShapeOverlay& shape, const QTransform&
                     const int left = std::max({from, areas[i].left(), within.left()});
                     const int right = std::min({to, areas[i].right(), within.right()});
                     if (left <= right)
-                        std::fill(rows[y] + left, rows[y] + right + 1, 0xFF000000u | colour);
+                        fillPixels(rows[y] + left, rows[y] + right + 1, 0xFF000000u | colour);
                 }
             });
             first = end;
