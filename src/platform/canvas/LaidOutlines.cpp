@@ -57,17 +57,13 @@ void LaidOutlines::painted(const Overlay& overlay, const OnDevice& device,
     held.pixels.reset();
     if (onDevice.isEmpty() || onDevice.left() < 0 || onDevice.top() < 0)
         return;
-    if (mask_.width() <= onDevice.right() || mask_.height() <= onDevice.bottom()) {
-        const int width = std::max(mask_.width(), onDevice.right() + 1);
-        const int height = std::max(mask_.height(), onDevice.bottom() + 1);
-        const int stride = (width + 3) & ~3;
-        mask_ = QImage();
-        maskPixels_ = ZeroPages(std::size_t(stride) * std::size_t(height));
-        mask_ = QImage(maskPixels_.data(), width, height, stride, QImage::Format_Alpha8);
-    }
+    const QSize had = mask_.image().size();
+    if (had.width() <= onDevice.right() || had.height() <= onDevice.bottom())
+        mask_ = ZeroMask(QSize(std::max(had.width(), onDevice.right() + 1),
+                               std::max(had.height(), onDevice.bottom() + 1)));
     for (int y = onDevice.top(); y <= onDevice.bottom(); ++y)
-        std::memset(mask_.scanLine(y) + onDevice.left(), 0, onDevice.width());
-    QPainter painter(&mask_);
+        std::memset(mask_.image().scanLine(y) + onDevice.left(), 0, onDevice.width());
+    QPainter painter(&mask_.image());
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setTransform(transform);
     Rgb colour = 0;
@@ -80,9 +76,8 @@ void LaidOutlines::painted(const Overlay& overlay, const OnDevice& device,
     }
     painter.end();
     held.pixels = std::make_unique<PixelRuns>();
-    held.pixels->captureMask(mask_, onDevice, -device.shift, 0xFF000000u | colour);
-    maskPixels_.handBack(std::size_t(onDevice.top()) * std::size_t(mask_.bytesPerLine()),
-                         std::size_t(onDevice.height()) * std::size_t(mask_.bytesPerLine()));
+    held.pixels->captureMask(mask_.image(), onDevice, -device.shift, 0xFF000000u | colour);
+    mask_.handBackRows(onDevice.top(), onDevice.bottom());
     held.key = key;
 }
 

@@ -69,6 +69,5 @@ private:
     std::unordered_map<const Overlay*, Held> held_;
     // Kept between captures: each is cleared only where the outline lies, and hands the
     // memory of its rows back once their pixels are taken.
-    ZeroPages maskPixels_;
-    QImage mask_;
+    ZeroMask mask_;
 };

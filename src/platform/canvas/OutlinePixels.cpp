@@ -43,14 +43,10 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
                   mark.width,
                   scale};
     ++clock_;
-    if (mask_.size() != size) {
-        mask_ = QImage();
+    if (mask_.image().size() != size) {
         // A byte a pixel: the painter is slower on it than on 32 bits, but it paints only the
         // outlines that come back, and the mask takes a quarter of the memory.
-        const int stride = (size.width() + 3) & ~3;
-        maskPixels_ = ZeroPages(std::size_t(stride) * std::size_t(size.height()));
-        mask_ = QImage(maskPixels_.data(), size.width(), size.height(), stride,
-                       QImage::Format_Alpha8);
+        mask_ = ZeroMask(size);
         entries_.clear();
     }
     for (Entry& e : entries_) {
@@ -80,7 +76,7 @@ void OutlinePixels::paint(const CanvasMark& mark, const QPen& pen, QSize size, q
                           Outline& out)
 {
     {
-        QPainter painter(&mask_);
+        QPainter painter(&mask_.image());
         prepareForMarks(painter, scale);
         painter.setPen(pen);
         strokeOutline(painter, mark);
@@ -92,11 +88,10 @@ void OutlinePixels::paint(const CanvasMark& mark, const QPen& pen, QSize size, q
     for (const QRect& piece : out.pieces) {
         const QRect area = piece & all;
         for (int y = area.top(); y <= area.bottom(); ++y)
-            takeRuns(mask_.scanLine(y), y, area.left(), area.right() + 1, out.runs);
+            takeRuns(mask_.image().scanLine(y), y, area.left(), area.right() + 1, out.runs);
         rows |= area;
     }
     // Taking the runs left the rows zero again: their memory goes back until the next outline.
     if (!rows.isEmpty())
-        maskPixels_.handBack(std::size_t(rows.top()) * std::size_t(mask_.bytesPerLine()),
-                             std::size_t(rows.height()) * std::size_t(mask_.bytesPerLine()));
+        mask_.handBackRows(rows.top(), rows.bottom());
 }

@@ -55,8 +55,7 @@ private:
 
     // Zero wherever no outline is being painted. Its memory comes zeroed from the system, is
     // never filled, and takes room only while an outline is painted on it.
-    ZeroPages maskPixels_;
-    QImage mask_;
+    ZeroMask mask_;
     std::vector<Entry> entries_;
     unsigned long long clock_ = 0;
     unsigned long long batch_ = 0;

@@ -56,3 +56,19 @@ void ZeroPages::handBack(std::size_t offset, std::size_t length)
     if (data_ && first < last)
         madvise(data_ + first, last - first, MADV_DONTNEED);
 }
+
+ZeroMask::ZeroMask(QSize size)
+{
+    // Rows of whole words, as the toolkit's images have them.
+    const int stride = (size.width() + 3) & ~3;
+    pages_ = ZeroPages(std::size_t(stride) * std::size_t(size.height()));
+    image_ = QImage(pages_.data(), size.width(), size.height(), stride, QImage::Format_Alpha8);
+}
+
+void ZeroMask::handBackRows(int top, int bottom)
+{
+    if (top > bottom)
+        return;
+    const std::size_t stride = static_cast<std::size_t>(image_.bytesPerLine());
+    pages_.handBack(std::size_t(top) * stride, std::size_t(bottom - top + 1) * stride);
+}

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QImage>
+#include <QSize>
 #include <cstddef>
 
 // Memory that reads as zero until written, taken from the system a page at a time as it is
@@ -25,4 +27,20 @@ public:
 private:
     unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
+};
+
+// A mask of a byte a pixel on zero pages, for painting outlines on: zero until painted, and its
+// rows handed back once zero again.
+class ZeroMask {
+public:
+    ZeroMask() = default;
+    explicit ZeroMask(QSize size);
+
+    QImage& image() { return image_; }
+    // Rows `top` to `bottom` are zero again, or need not be kept.
+    void handBackRows(int top, int bottom);
+
+private:
+    ZeroPages pages_;  // declared first: it outlives the image that shows it
+    QImage image_;
 };
