@@ -39,6 +39,17 @@ save_dialog() {
     xdotool windowfocus --sync "$WIN" 2>/dev/null || true
     xdotool key ctrl+s
     wait_for_windows 1 || fail "$what: no save dialog"
+    dialog=$(xdotool search --onlyvisible --name '^図を保存$' | head -1)
+}
+
+# Waits, up to five seconds, until the message shown over the dialog has the keyboard, so that
+# a key pressed next reaches it and not the dialog beneath (the program runs traced, slowly).
+wait_for_message_focus() {
+    for _ in $(seq 50); do
+        box=$(xdotool search --onlyvisible --name '^図を保存$' | grep -vx "$dialog" | head -1)
+        [ -n "$box" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && return 0
+        sleep 0.1
+    done
 }
 
 # Starts the program traced, with the toolkit remembering the folder $1; APP is its own pid.
@@ -76,6 +87,7 @@ xdotool key ctrl+a
 xdotool type "$missing/x.png"
 xdotool key Return
 wait_for_windows 2 || fail "a missing folder is not told"
+wait_for_message_focus
 xdotool key Return
 wait_for_windows 1 || fail "the dialog does not stay open once the missing folder is told"
 [ ! -e "$home$missing/x.png" ] || fail "$missing/x.png was written in the home folder"
