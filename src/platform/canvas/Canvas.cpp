@@ -42,6 +42,7 @@ struct Canvas::Impl {
         widget.beforeRepaint = [this] { tellWipe(); };
         widget.resolutionChanged = [this] { redraw(); };
         widget.figureImage = [this](qreal scale) { return figureAt(scale); };
+        widget.blankAt = [this](const QRect& area) { return batches == 0 && onBackground(area); };
     }
 
     qreal scale() const { return widget.scale(); }

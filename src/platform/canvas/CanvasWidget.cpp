@@ -251,6 +251,14 @@ void CanvasWidget::paintImage(QPainter& painter, const QRect& area) const
                       QRectF(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
 }
 
+bool CanvasWidget::showPixels(QPainter& painter, const QRect& part, QPoint deviceAt) const
+{
+    if (blankAt && blankAt(part))
+        return fillOnDevice(painter, part.translated(deviceAt - part.topLeft()),
+                            0xFF000000u | background_);
+    return copyPixels(painter, image_, part, deviceAt);
+}
+
 bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region,
                                       std::vector<QRect>* painted) const
 {
@@ -270,7 +278,7 @@ bool CanvasWidget::paintImageAtDevice(QPainter& painter, const QRegion& region,
         if (!onImage.contains(at))
             painter.fillRect(at, QColor::fromRgb(background_));
         const QRect part = at & onImage;
-        if (!part.isEmpty() && !copyPixels(painter, image_, part, origin + part.topLeft()))
+        if (!part.isEmpty() && !showPixels(painter, part, origin + part.topLeft()))
             painter.drawImage(part.topLeft(), image_, part);
         if (painted)
             painted->push_back(at.translated(origin));
@@ -356,7 +364,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
     // that cost more than the copy; it is copied one rectangle at a time.
     repaintedOnDevice_.clear();
     for (const QRect& r : area) {
-        copyPixels(painter, image_, r, device->shift + r.topLeft());
+        showPixels(painter, r, device->shift + r.topLeft());
         repaintedOnDevice_.push_back(r.translated(device->shift));
     }
     painter.setClipRect(image_.rect());

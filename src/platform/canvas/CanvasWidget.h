@@ -41,6 +41,9 @@ public:
     std::function<void()> resolutionChanged;
     // The image as drawn, at any scale, for copies and exports.
     std::function<QImage(qreal scale)> figureImage;
+    // Whether the image holds nothing but the background over an area of its pixels: the
+    // screen is then painted there without reading the image.
+    std::function<bool(const QRect& imageArea)> blankAt;
 
     // Marks an area of the image, in device pixels, as needing a repaint. What a handler marks
     // reaches the toolkit as a few rectangles once it has returned.
@@ -110,6 +113,8 @@ private:
     // painted to `painted`; false where the painter is another.
     bool paintImageAtDevice(QPainter& painter, const QRegion& region,
                             std::vector<QRect>* painted = nullptr) const;
+    // Puts the image's pixels of `part` at `deviceAt` on the painter's image, as copyPixels.
+    bool showPixels(QPainter& painter, const QRect& part, QPoint deviceAt) const;
     // The screen's paint where the canvas is laid out or shown at another scale than one.
     void paintScaled(QPainter& painter, const QRegion& area, bool onScreen);
     // The screen's painter: how it maps canvas pixels, its image, the drawing area on that

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/canvas/repaint/ImageRows.h"
+#include "platform/canvas/repaint/Pixels.h"
 
 namespace {
 
@@ -43,5 +44,17 @@ bool copyPixels(QPainter& painter, const QImage& image, const QRect& source, QPo
         QRgb* into = rows[y];
         std::memcpy(into + to.left(), row + to.left() - moved.x(), bytes);
     }
+    return true;
+}
+
+bool fillOnDevice(QPainter& painter, const QRect& deviceArea, QRgb colour)
+{
+    QImage* device = rasterImageOf(painter);
+    if (!device)
+        return false;
+    const QRect to = deviceArea & device->rect();
+    const ImageRows rows(*device);
+    for (int y = to.top(); y <= to.bottom(); ++y)
+        fillPixels(rows[y] + to.left(), rows[y] + to.right() + 1, colour);
     return true;
 }
