@@ -186,7 +186,7 @@ const std::vector<FloodFill::Run>& MarkPainter::fill(const CanvasMark& mark)
     const QPoint seed = devicePixel(static_cast<int>(mark.x1), static_cast<int>(mark.y1), scale_);
     const PixelBuffer buffer = pixelsOf(*image_);
     const QRgb boundary = opaque(mark.boundary), colour = opaque(mark.colour);
-    if (ink_.worthLookingAmong(boundary)) {
+    if (ink_.worthLookingAmong(boundary, seed)) {
         const KnownInk::Runs runs = ink_.runsOf(boundary, buffer);
         filler_.fillWithin(buffer, seed.x(), seed.y(), boundary, colour, runs.exact,
                            runs.mayHold);

@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
+#include <numbers>
 
 namespace {
+
+constexpr double kPi = std::numbers::pi;
 
 // The rectangle round the runs.
 QRect spanOf(const std::vector<FloodFill::Run>& runs)
@@ -19,6 +23,16 @@ QRect spanOf(const std::vector<FloodFill::Run>& runs)
         bottom = std::max(bottom, run.y);
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The area of the disc inside a circle whose pixels span `span`, if `seed` lies in it.
+double discRound(const QRect& span, QPoint seed)
+{
+    const double radius = span.width() / 2.0;
+    const double dx = seed.x() - (span.left() + radius), dy = seed.y() - (span.top() + radius);
+    if (dx * dx + dy * dy >= radius * radius)
+        return std::numeric_limits<double>::infinity();
+    return kPi * radius * radius;
 }
 
 }  // namespace
@@ -122,19 +136,24 @@ bool KnownInk::mayLookFor(std::uint32_t colour) const
         && std::find(unknown_.begin(), unknown_.end(), colour) == unknown_.end();
 }
 
-bool KnownInk::worthLookingAmong(std::uint32_t colour) const
+bool KnownInk::worthLookingAmong(std::uint32_t colour, QPoint seed) const
 {
     if (!mayLookFor(colour))
         return false;
     long runs = 0;
     QRect span;
+    double disc = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < used_; ++i) {
-        if (outlines_[i].colour != colour)
+        const Outline& o = outlines_[i];
+        if (o.colour != colour)
             continue;
-        span |= outlines_[i].span;
-        runs += outlines_[i].rows;
+        span |= o.span;
+        runs += o.rows;
+        if (o.shape[0] != 0)
+            disc = std::min(disc, discRound(o.span, seed));
     }
-    return runs > 0 && runs * runCost_ < static_cast<long>(span.width()) * span.height();
+    const double area = std::min(disc, double(span.width()) * span.height());
+    return runs > 0 && double(runs) * double(runCost_) < area;
 }
 
 KnownInk::Runs KnownInk::runsOf(std::uint32_t colour, PixelBuffer image)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QPoint>
 #include <QRect>
 #include <array>
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
 
     // Looking at a run of the boundary costs about as much as filling this many pixels of the
     // area round it the plain way (`make bench`: the drags at scale one and two).
-    static constexpr long kRunCost = 300;
+    static constexpr long kRunCost = 100;
 
     // `runCost` 0 looks among the outlines wherever they hold the boundary.
     explicit KnownInk(long runCost = kRunCost) : runCost_(runCost) {}
@@ -40,10 +41,11 @@ public:
     void unknown(std::uint32_t colour, std::uint32_t spared = kNoColour);
 
     // Whether every pixel of `colour` lies within the outlines, and these are so few beside
-    // the area they span that looking through them costs less than filling the region they
-    // enclose the plain way (a fill's region is a share of that area: a sector of the disc
-    // inside its circle, say).
-    bool worthLookingAmong(std::uint32_t colour) const;
+    // the area that the region of a fill from `seed` may cover that looking through them costs
+    // less than filling it the plain way. That area is the one the outlines span, or the disc
+    // of a circle among them round the seed, whichever is less (the region is a share of it: a
+    // sector of the disc, say).
+    bool worthLookingAmong(std::uint32_t colour, QPoint seed) const;
     // The outlines of `colour`: `exact` those whose runs are its pixels still, as nothing of
     // another colour was painted since they were known; `mayHold` those whose runs may
     // hold other pixels by now. Looked for in `image` where only their pieces are known.
