@@ -133,9 +133,8 @@ BENCHMARK(AWalkWithEveryBoxAtScaleTwo);
 
 // The handle swept to and fro a pixel per movement, so that each movement lays out a circle
 // of a size that the one before did not have.
-void RadiusMovementWithEveryBox(benchmark::State& state)
+void sweepRadius(benchmark::State& state, ShownWindow& w)
 {
-    ShownWindow w;
     pressWithEveryBox(w, w.f.state.handleX, w.f.state.handleY);
     int x = 625, step = 1;
     for (auto _ : state) {
@@ -144,6 +143,20 @@ void RadiusMovementWithEveryBox(benchmark::State& state)
         moveTo(w, x, 75);
     }
 }
+
+void RadiusMovementWithEveryBox(benchmark::State& state)
+{
+    ShownWindow w;
+    sweepRadius(state, w);
+}
 BENCHMARK(RadiusMovementWithEveryBox);
+
+void RadiusMovementWithEveryBoxAtScaleTwo(benchmark::State& state)
+{
+    ShownWindow w;
+    w.resize(2028, 1400);
+    sweepRadius(state, w);
+}
+BENCHMARK(RadiusMovementWithEveryBoxAtScaleTwo);
 
 }  // namespace
