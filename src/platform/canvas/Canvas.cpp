@@ -90,14 +90,16 @@ struct Canvas::Impl {
             paintOutline(drawn);
             return;
         }
-        std::erase_if(waiting, [&](const CanvasMark& m) { return sameOutline(m, drawn); });
+        const BatchOutline outline = outlineOf(drawn);
+        std::erase_if(waiting, [&](const CanvasMark& m) { return outlineOf(m).sameAs(outline); });
         waiting.push_back(drawn);
     }
 
-    static bool sameOutline(const CanvasMark& a, const CanvasMark& b)
+    // The line or circle as the batch tells its outlines apart, nothing painted yet.
+    static BatchOutline outlineOf(const CanvasMark& drawn)
     {
-        return a.kind == b.kind && a.width == b.width && a.x1 == b.x1 && a.y1 == b.y1
-            && a.x2 == b.x2 && a.y2 == b.y2;
+        return {drawn.kind == CanvasMark::Kind::Circle,
+                {drawn.x1, drawn.y1, drawn.x2, drawn.y2}, drawn.width, {}, {}};
     }
 
     void paintWaiting()
@@ -113,8 +115,7 @@ struct Canvas::Impl {
         // The background colour drawn where the image holds nothing else changes nothing.
         if (batches > 0 && erasing && onBackground(painter.bounds(drawn)))
             return;
-        BatchOutline outline{drawn.kind == CanvasMark::Kind::Circle,
-                             {drawn.x1, drawn.y1, drawn.x2, drawn.y2}, drawn.width, {}, {}};
+        BatchOutline outline = outlineOf(drawn);
         outline.pieces = painting([&] { return painter.drawOutline(drawn); });
         if (outline.pieces.empty())
             return;
@@ -137,7 +138,7 @@ struct Canvas::Impl {
         }
     }
 
-    // Whether the image has the background colour all over `area`, during a batch.
+    // Whether the image has the background colour all over `area`.
     bool onBackground(const QRect& area) const
     {
         return batchFills.empty() && !ink.intersects(area) && !picture.covers(area)
