@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -143,4 +146,11 @@ std::optional<QFont> latinFace(const QFont& font)
     if (weight > 0)
         latin.setWeight(static_cast<QFont::Weight>(weight));
     return latin;
+}
+
+void readFontConfigurationDuring(const std::function<void()>& meanwhile)
+{
+    // fontconfig makes the process's one configuration once, for whoever asks first.
+    const std::jthread reading([] { FcInit(); });
+    meanwhile();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QFont>
+#include <functional>
 #include <optional>
 
 #include "platform/Geometry.h"
@@ -25,3 +26,8 @@ std::optional<QFont> latinFace(const QFont& font);
 // text of a font whose first family is `family`: the face the machine really shows it in,
 // then the generic family of its kind, serif for Mincho and sans-serif for the others.
 QString documentFontFamilies(const QString& family);
+
+// Runs `meanwhile` while the machine's font configuration is read on a thread of its own. The
+// toolkit reads it on first sight of a font, after it has connected to the display; the two
+// take about as long, so the window is up sooner when they overlap.
+void readFontConfigurationDuring(const std::function<void()>& meanwhile);

@@ -191,7 +191,7 @@ bool Application::displayAvailable()
 Application::Application(int& argc, char** argv)
 {
     keepEveryMovement();
-    app_ = std::make_unique<QApplication>(argc, argv);
+    readFontConfigurationDuring([&] { app_ = std::make_unique<QApplication>(argc, argv); });
     // The desktop's settings may not replace the program's own look later on (qt6ct, for one,
     // sets its font once the event loop runs); the desktop's DPI still scales the window. The
     // platform theme has read them while the application was made: qt6ct, made without them,
