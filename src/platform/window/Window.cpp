@@ -31,9 +31,15 @@ void setColours(QWidget* widget, std::optional<Rgb> text, std::optional<Rgb> bac
         palette.setColor(QPalette::ButtonText, QColor::fromRgb(*text));
     }
     if (background) {
-        palette.setColor(QPalette::Window, QColor::fromRgb(*background));
-        palette.setColor(QPalette::Button, QColor::fromRgb(*background));
-        widget->setAutoFillBackground(true);
+        const QColor colour = QColor::fromRgb(*background);
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::Button, colour);
+        // On its parent's own colour a control lets the parent paint beneath it. Filling it too
+        // would have the toolkit work out again which parts of the window its children cover
+        // each time one of them is resized, as a readout is at every movement.
+        const QWidget* parent = widget->parentWidget();
+        if (!parent || parent->palette().color(QPalette::Window) != colour)
+            widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
 }
