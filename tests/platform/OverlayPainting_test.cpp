@@ -138,7 +138,7 @@ TEST_P(LineToAFarPoint, IsPaintedWithinItsFootprintAlikeOnEveryDevice)
     LineOverlay& line = canvas.addLine(1, 0xFF0000, l.width);
     line.setEnds(l.x1, l.y1, l.x2, l.y2);
     QRegion footprint;
-    markFootprint(line.footprint(), QRect(0, 0, kWidth, kHeight),
+    markFootprint(line.footprint(), QRect(0, 0, kWidth, kHeight), 1,
                   [&](const QRect& r) { footprint += r; });
     const QImage alone = painted(line, QSize(kWidth, kHeight), {});
     int shown = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Colour.h"
+#include "platform/canvas/repaint/Damage.h"
 #include "platform/canvas/repaint/Pieces.h"
 #include "platform/canvas/repaint/ImageRows.h"
 #include "platform/canvas/repaint/Pixels.h"
@@ -26,13 +27,6 @@ PixelBuffer pixelsOf(QImage& image)
 }
 
 }  // namespace
-
-QRect deviceArea(const QRectF& canvasArea, qreal scale)
-{
-    const QRectF device(canvasArea.left() * scale, canvasArea.top() * scale,
-                        canvasArea.width() * scale, canvasArea.height() * scale);
-    return device.toAlignedRect().adjusted(-1, -1, 1, 1);
-}
 
 QPoint devicePixel(int x, int y, qreal scale)
 {

@@ -66,8 +66,6 @@ private:
     KnownInk ink_;
 };
 
-// The device pixels covered by a rectangle in canvas pixels at `scale`, with a pixel's margin.
-QRect deviceArea(const QRectF& canvasArea, qreal scale);
 // The device pixel under the centre of a canvas pixel.
 QPoint devicePixel(int x, int y, qreal scale);
 

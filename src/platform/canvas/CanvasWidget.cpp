@@ -117,13 +117,6 @@ void CanvasWidget::keepShownArea()
     shown_ = image_.rect() | QRect(QPoint(0, 0), contentsRect().size() * ratio_);
 }
 
-QRect CanvasWidget::imageArea(const QRect& canvasArea) const
-{
-    if (scale() == 1)
-        return canvasArea;
-    return deviceArea(QRectF(canvasArea), scale());
-}
-
 void CanvasWidget::invalidate(const QRect& imageArea)
 {
     const QRect area = imageArea & shown_;
@@ -170,10 +163,10 @@ void CanvasWidget::insertOverlay(Overlay* overlay)
 
 void CanvasWidget::overlayMoved(const Footprint& before, const Footprint& after)
 {
-    const auto mark = [this](const QRect& area) { invalidate(imageArea(area)); };
+    const auto mark = [this](const QRect& area) { invalidate(area); };
     const QRect canvas(0, 0, canvasWidth_, canvasHeight_);
-    markFootprint(before, canvas, mark);
-    markFootprint(after, canvas, mark);
+    markFootprint(before, canvas, scale(), mark);
+    markFootprint(after, canvas, scale(), mark);
 }
 
 SizeF CanvasWidget::measureText(const FontSpec& font, const std::string& text)

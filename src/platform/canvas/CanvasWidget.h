@@ -96,8 +96,6 @@ private:
     void rescale(qreal factor, qreal ratio);
     // Takes up where the image and the drawing area lie, as the image or the layout changes.
     void keepShownArea();
-    // The device pixels of the image that an area in canvas pixels covers.
-    QRect imageArea(const QRect& canvasArea) const;
     // How a painter maps canvas pixels onto its device, where it maps them at `scale` and by
     // whole device pixels.
     static std::optional<OnDevice> onDevice(const QTransform& device, qreal scale);

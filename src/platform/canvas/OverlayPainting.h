@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/canvas/Overlay.h"
+#include "platform/canvas/repaint/Damage.h"
 #include "platform/canvas/repaint/Pieces.h"
 
 class QPainter;
@@ -21,28 +22,36 @@ int whole(float v);
 // The whole pixels that a rectangle in canvas pixels touches.
 QRect enclosing(const RectF& r);
 
-// Hands `mark` rectangles in canvas pixels that cover every pixel of `canvas` that the
-// overlay with this footprint may paint.
+// Hands `mark` rectangles in device pixels of the image, which has `scale` of them for each
+// canvas pixel, that cover every pixel of `canvas` that the overlay with this footprint may
+// paint. A line or a rim is marked in pieces cut at the rows where the damage's bands begin.
 template <class Mark>
-void markFootprint(const Footprint& footprint, const QRect& canvas, Mark&& mark)
+void markFootprint(const Footprint& footprint, const QRect& canvas, qreal scale, Mark&& mark)
 {
     if (footprint.bounds.empty())
         return;
-    const auto markPiece = [&](const QRectF& piece) { mark(piece.toAlignedRect()); };
+    const QRectF onImage(canvas.x() * scale, canvas.y() * scale, canvas.width() * scale,
+                         canvas.height() * scale);
+    const auto onImageAt = [&](float x, float y) { return QPointF(held(x), held(y)) * scale; };
+    // Within its band's rows, and a device pixel to either side for rounding.
+    const auto markPiece = [&](const QRectF& piece) {
+        mark(scale == 1 ? piece.toAlignedRect() : piece.toAlignedRect().adjusted(-1, 0, 1, 0));
+    };
+    const qreal reach = footprint.reach * scale;
     if (footprint.rim) {
-        forEachRimPiece(QPointF(held(footprint.x1), held(footprint.y1)), held(footprint.x2),
-                        footprint.reach, QRectF(canvas), kPieceLength, markPiece);
+        forEachRimPiece(onImageAt(footprint.x1, footprint.y1), held(footprint.x2) * scale,
+                        reach, onImage, Damage::kBandRows, markPiece);
         return;
     }
     if (!footprint.segment) {
-        mark(enclosing(footprint.bounds));
+        const QRect bounds = enclosing(footprint.bounds);
+        mark(scale == 1 ? bounds : deviceArea(QRectF(bounds), scale));
         return;
     }
-    forEachSegmentPiece(QPointF(held(footprint.x1), held(footprint.y1)),
-                        QPointF(held(footprint.x2), held(footprint.y2)), footprint.reach,
-                        QRectF(canvas), kPieceLength, markPiece);
+    forEachSegmentPiece(onImageAt(footprint.x1, footprint.y1),
+                        onImageAt(footprint.x2, footprint.y2), reach, onImage,
+                        Damage::kBandRows, markPiece);
 }
-
 
 // The font of a face as the screen shows it, and as `p` draws it on its device: as many of the
 // painter's units high as on the window, whatever the device's DPI.

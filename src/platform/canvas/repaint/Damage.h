@@ -10,6 +10,14 @@
 #include "platform/canvas/repaint/BandedRects.h"
 #include "platform/canvas/repaint/RegionOf.h"
 
+// The device pixels covered by a rectangle in canvas pixels at `scale`, with a pixel's margin.
+inline QRect deviceArea(const QRectF& canvasArea, qreal scale)
+{
+    const QRectF device(canvasArea.left() * scale, canvasArea.top() * scale,
+                        canvasArea.width() * scale, canvasArea.height() * scale);
+    return device.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 // The widget's own pixels that show an area of the image, in its device pixels, where the
 // image lies at `origin` and has `ratio` device pixels for each of the widget's.
 inline QRect widgetArea(const QRect& imageArea, qreal ratio, QPoint origin)

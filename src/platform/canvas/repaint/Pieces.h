@@ -9,38 +9,45 @@
 // false when none does.
 bool clipTo(const QRectF& area, QPointF& a, QPointF& b);
 
-// A slanting line covers little of its bounds: it is marked as short pieces, each with the
-// pen's reach around it.
-constexpr double kPieceLength = 24;
+// A slanting line or the rim of a circle covers little of its bounds: it is marked as pieces
+// that keep to bands of `rows` rows, counted from row zero, so that an area kept in bands of
+// rows as tall takes each piece in one band and stretches none over the next.
 
 // Hands `piece` rectangles, in the segment's own units, that cover whatever lies within
-// `reach` of the part of the segment from a to b inside `area`: pieces `length` long.
+// `reach` of the part of the segment from a to b inside `area`: one in each band of rows.
 template <class Piece>
-void forEachSegmentPiece(QPointF a, QPointF b, qreal reach, const QRectF& area, qreal length,
+void forEachSegmentPiece(QPointF a, QPointF b, qreal reach, const QRectF& area, qreal rows,
                          Piece&& piece)
 {
-    if (!clipTo(area.adjusted(-reach, -reach, reach, reach), a, b))
+    const QRectF near = area.adjusted(-reach, -reach, reach, reach);
+    if (!clipTo(near, a, b) || !(rows > 0))
         return;
-    const QPointF step = b - a;
-    const double longest = std::max(std::fabs(step.x()), std::fabs(step.y()));
-    const int count = std::max(1, static_cast<int>(std::ceil(longest / length)));
-    for (int i = 0; i < count; ++i) {
-        const QRectF along(a + step * (static_cast<double>(i) / count),
-                           a + step * (static_cast<double>(i + 1) / count));
-        piece(along.normalized().adjusted(-reach, -reach, reach, reach));
+    const qreal top = std::max(near.top(), std::min(a.y(), b.y()) - reach);
+    const qreal bottom = std::min(near.bottom(), std::max(a.y(), b.y()) + reach);
+    const auto last = static_cast<long long>(std::ceil(bottom / rows));
+    for (auto band = static_cast<long long>(std::floor(top / rows)); band < last; ++band) {
+        const qreal from = std::max(top, band * rows), to = std::min(bottom, (band + 1) * rows);
+        // What lies within reach of these rows is within reach of the part of the segment
+        // that comes within reach of them.
+        QPointF p = a, q = b;
+        if (from < to && clipTo(QRectF(QPointF(near.left(), from - reach),
+                                       QPointF(near.right(), to + reach)),
+                                p, q))
+            piece(QRectF(QPointF(std::max(near.left(), std::min(p.x(), q.x()) - reach), from),
+                         QPointF(std::min(near.right(), std::max(p.x(), q.x()) + reach), to)));
     }
 }
 
-// The same for the rim of a circle, the part of it within `area`: in each band of `length` rows
-// the one or two rectangles that hold the ring `reach` wide on either side of it.
+// The same for the rim of a circle, the part of it within `area`: in each band of rows the one
+// or two rectangles that hold the ring `reach` wide on either side of it.
 template <class Piece>
-void forEachRimPiece(QPointF centre, qreal radius, qreal reach, const QRectF& area, qreal length,
+void forEachRimPiece(QPointF centre, qreal radius, qreal reach, const QRectF& area, qreal rows,
                      Piece&& piece)
 {
     const qreal outer = radius + reach, inner = radius - reach;
     const QRectF within = area.adjusted(-reach, -reach, reach, reach)
         & QRectF(centre.x() - outer, centre.y() - outer, 2 * outer, 2 * outer);
-    if (within.isEmpty() || !(length > 0))
+    if (within.isEmpty() || !(rows > 0))
         return;
     const auto hand = [&](qreal left, qreal right, qreal top, qreal bottom) {
         left = std::max(left, within.left());
@@ -48,10 +55,13 @@ void forEachRimPiece(QPointF centre, qreal radius, qreal reach, const QRectF& ar
         if (left < right)
             piece(QRectF(QPointF(left, top), QPointF(right, bottom)));
     };
-    const int bands = static_cast<int>(std::ceil(within.height() / length));
-    for (int band = 0; band < bands; ++band) {
-        const qreal top = within.top() + band * length;
-        const qreal bottom = std::min(top + length, within.bottom());
+    const auto last = static_cast<long long>(std::ceil(within.bottom() / rows));
+    for (auto band = static_cast<long long>(std::floor(within.top() / rows)); band < last;
+         ++band) {
+        const qreal top = std::max(within.top(), band * rows);
+        const qreal bottom = std::min(within.bottom(), (band + 1) * rows);
+        if (!(top < bottom))
+            continue;
         const qreal above = top - centre.y(), below = bottom - centre.y();
         const qreal nearest =
             above <= 0 && below >= 0 ? 0 : std::min(std::fabs(above), std::fabs(below));
