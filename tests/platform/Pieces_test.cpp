@@ -26,6 +26,26 @@ void expectWithinBands(const std::vector<QRectF>& all, int most)
         EXPECT_LE(count, most) << "band " << band;
 }
 
+// The pieces keep to `near`, and each of the points `at(0)` to `at(20000)` that lies in it
+// lies in a piece.
+template <class At>
+void expectCovered(const std::vector<QRectF>& all, const QRectF& near, At&& at, const char* what)
+{
+    for (const QRectF& p : all)
+        EXPECT_TRUE(near.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(p)) << p.x() << "," << p.y();
+    int covered = 0;
+    for (int k = 0; k <= 20000; ++k) {
+        const QPointF point = at(k);
+        if (!near.contains(point))
+            continue;
+        ++covered;
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(),
+                                [&](const QRectF& p) { return p.contains(point); }))
+            << point.x() << "," << point.y();
+    }
+    EXPECT_GT(covered, 0) << "the case shows none of the " << what;
+}
+
 struct Rim {
     std::string name;
     QPointF centre;
@@ -53,23 +73,13 @@ TEST_P(RimPieces, CoverTheRimWithinTheAreaAFewInEachBand)
 {
     const Rim& r = GetParam();
     const std::vector<QRectF> all = pieces();
-    const QRectF near = r.area.adjusted(-r.reach, -r.reach, r.reach, r.reach);
-    for (const QRectF& p : all)
-        EXPECT_TRUE(near.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(p)) << p.x() << "," << p.y();
     expectWithinBands(all, 2);
-    int covered = 0;
-    for (int k = 0; k < 20000; ++k) {
+    const auto onTheRim = [&](int k) {
         const double angle = k * 2 * M_PI / 20000;
         const double along = r.radius + r.reach * (k % 7 - 3) / 3.0 * 0.999;
-        const QPointF at = r.centre + QPointF(along * std::cos(angle), along * std::sin(angle));
-        if (!near.contains(at))
-            continue;
-        ++covered;
-        EXPECT_TRUE(std::any_of(all.begin(), all.end(),
-                                [&](const QRectF& p) { return p.contains(at); }))
-            << at.x() << "," << at.y();
-    }
-    EXPECT_GT(covered, 0) << "the case shows none of the rim";
+        return r.centre + QPointF(along * std::cos(angle), along * std::sin(angle));
+    };
+    expectCovered(all, r.area.adjusted(-r.reach, -r.reach, r.reach, r.reach), onTheRim, "rim");
 }
 
 // A large circle is marked as thin as its rim, not by its bounds.
@@ -111,24 +121,14 @@ TEST_P(SegmentPieces, CoverTheSegmentWithinTheAreaOneInEachBand)
     std::vector<QRectF> all;
     forEachSegmentPiece(s.a, s.b, s.reach, area, kRows,
                         [&](const QRectF& piece) { all.push_back(piece); });
-    const QRectF near = area.adjusted(-s.reach, -s.reach, s.reach, s.reach);
-    for (const QRectF& p : all)
-        EXPECT_TRUE(near.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(p)) << p.x() << "," << p.y();
     expectWithinBands(all, 1);
-    int covered = 0;
     const QPointF along = s.b - s.a;
     const QPointF across = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
-    for (int k = 0; k <= 20000; ++k) {
-        const QPointF at =
-            s.a + along * (k / 20000.0) + across * (s.reach * 0.999 * ((k % 9) - 4) / 4.0);
-        if (!near.contains(at))
-            continue;
-        ++covered;
-        EXPECT_TRUE(std::any_of(all.begin(), all.end(),
-                                [&](const QRectF& p) { return p.contains(at); }))
-            << at.x() << "," << at.y();
-    }
-    EXPECT_GT(covered, 0) << "the case shows none of the segment";
+    const auto nearTheSegment = [&](int k) {
+        return s.a + along * (k / 20000.0) + across * (s.reach * 0.999 * ((k % 9) - 4) / 4.0);
+    };
+    expectCovered(all, area.adjusted(-s.reach, -s.reach, s.reach, s.reach), nearTheSegment,
+                  "segment");
 }
 
 INSTANTIATE_TEST_SUITE_P(
