@@ -65,17 +65,15 @@ LabelOverlay& letter(Canvas& canvas, int depth, const std::string& caption, Rect
 {
     LabelOverlay& l = canvas.addLabel(depth, {font, 0x000000, 0xFFFFFF});
     l.setCaption(caption);
-    l.setLeft(static_cast<float>(place.left));
-    l.setTop(static_cast<float>(place.top));
+    l.setCorner(static_cast<float>(place.left), static_cast<float>(place.top));
     return l;
 }
 
 ShapeOverlay& shape(Canvas& canvas, int depth, ShapeOverlay::Style style, Rect place)
 {
     ShapeOverlay& s = canvas.addShape(depth, style);
-    s.setCorner(static_cast<float>(place.left), static_cast<float>(place.top));
-    s.setWidth(static_cast<float>(place.width));
-    s.setHeight(static_cast<float>(place.height));
+    s.setBounds(static_cast<float>(place.left), static_cast<float>(place.top),
+                static_cast<float>(place.width), static_cast<float>(place.height));
     return s;
 }
 

@@ -8,10 +8,10 @@ namespace {
 void placeCircleOutline(Form1& f)
 {
     const FigureState& s = f.state;
-    f.Shape2.setTop(static_cast<float>(s.oy - s.radius));
-    f.Shape2.setLeft(static_cast<float>(s.ox - s.radius));
-    f.Shape2.setWidth(2 * s.radius);
-    f.Shape2.setHeight(2 * s.radius);
+    // In one change: each property set on its own would have the canvas repaint the rim of a
+    // circle between the old and the new one as well.
+    f.Shape2.setBounds(static_cast<float>(s.ox - s.radius), static_cast<float>(s.oy - s.radius),
+                       2 * s.radius, 2 * s.radius);
 }
 
 }  // namespace

@@ -87,9 +87,7 @@ void bringBack(LineOverlay& line, const OverlayState& was)
 }
 void bringBack(ShapeOverlay& shape, const OverlayState& was)
 {
-    shape.setCorner(was.x1, was.y1);
-    shape.setWidth(was.x2);
-    shape.setHeight(was.y2);
+    shape.setBounds(was.x1, was.y1, was.x2, was.y2);
 }
 void bringBack(LabelOverlay& label, const OverlayState& was) { label.setCorner(was.x1, was.y1); }
 

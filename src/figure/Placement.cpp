@@ -14,8 +14,7 @@ void placeMarker(ShapeOverlay& dot, Point at)
 void placeLetter(LabelOverlay& letter, const FigureState& s, double angle, double distance)
 {
     const Point corner = letterCorner(s, angle, distance);
-    letter.setLeft(single(corner.x));
-    letter.setTop(single(corner.y));
+    letter.setCorner(single(corner.x), single(corner.y));
 }
 
 void placeLine(LineOverlay& line, Point from, Point to)
@@ -29,8 +28,7 @@ void placeLineEnd(LineOverlay& line, Point to) { line.setEnd(single(to.x), singl
 
 void parkLine(LineOverlay& line, float x)
 {
-    line.setX1(x);
-    line.setX2(x);
+    line.setEnds(x, line.y1(), x, line.y2());
 }
 
 void parkLabel(LabelOverlay& label, float left) { label.setLeft(left); }

@@ -79,8 +79,6 @@ public:
     Rgb colour() const { return colour_; }
     int width() const { return width_; }
 
-    void setX1(float v) { change([&] { x1_ = v; }); }
-    void setX2(float v) { change([&] { x2_ = v; }); }
     void setStart(float x, float y) { change([&] { x1_ = x; y1_ = y; }); }
     void setEnd(float x, float y) { change([&] { x2_ = x; y2_ = y; }); }
     void setEnds(float xa, float ya, float xb, float yb)
@@ -126,6 +124,15 @@ public:
     void setWidth(float v) { change([&] { width_ = v; }); }
     void setHeight(float v) { change([&] { height_ = v; }); }
     void setCorner(float left, float top) { change([&] { left_ = left; top_ = top; }); }
+    void setBounds(float left, float top, float width, float height)
+    {
+        change([&] {
+            left_ = left;
+            top_ = top;
+            width_ = width;
+            height_ = height;
+        });
+    }
 
     RectF bounds() const override;
     Footprint footprint() const override;
