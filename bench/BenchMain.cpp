@@ -2,7 +2,6 @@
 // Runs the benchmarks on Qt's offscreen platform and ends with how the medians compare with
 // the floor and with the targets set for them.
 #include <benchmark/benchmark.h>
-#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +94,6 @@ int main(int argc, char** argv)
     QTemporaryFile screens;
     useClassroomScreens(screens);
     Application application(argc, argv);
-    if (const char* n = std::getenv("POOL")) QThreadPool::globalInstance()->setMaxThreadCount(std::atoi(n));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
