@@ -18,6 +18,7 @@
 #include "platform/canvas/repaint/ImageRows.h"
 #include "platform/canvas/repaint/Pixels.h"
 #include "platform/canvas/repaint/RectSet.h"
+#include "platform/canvas/repaint/ShownFills.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ struct Canvas::Impl {
     {
         widget.image().fill(this->background);
         painter.imageIsBlank(this->background);
-        widget.beforeRepaint = [this] { tellWipe(); };
+        widget.beforeRepaint = [this] {
+            tellWipe();
+            tellWipedFills();
+        };
         widget.resolutionChanged = [this] { redraw(); };
         widget.figureImage = [this](qreal scale) { return figureAt(scale); };
         widget.blankAt = [this](const QRect& area) { return batches == 0 && onBackground(area); };
@@ -141,7 +145,8 @@ struct Canvas::Impl {
     // Whether the image has the background colour all over `area`.
     bool onBackground(const QRect& area) const
     {
-        return batchFills.empty() && !ink.intersects(area) && !picture.covers(area)
+        return batchFills.empty() && !ink.intersects(area) && !fillInk.intersects(area)
+            && !picture.covers(area)
             && std::none_of(outlines.begin(), outlines.end(), [&](const BatchOutline& o) {
                    return std::any_of(o.pieces.begin(), o.pieces.end(),
                                       [&](const QRect& piece) { return piece.intersects(area); });
@@ -170,22 +175,54 @@ struct Canvas::Impl {
 
     // The batch's fills so far are ink where they left a colour. Where they left the
     // background, the screen needs to know only if it showed anything else when the batch
-    // began.
-    void settleFills()
+    // began. As a batch ends its fills are recorded, and the screen is told only where they
+    // changed what it showed since the clear before.
+    void settleFills(bool batchEnd = false)
     {
-        if (batchFills.empty())
+        if (batchFills.empty()) {
+            if (batchEnd && shown.wiped())
+                tellChangedFills();
             return;
+        }
         batchFills.settle(inkedRuns, wipedRuns);
-        filled.cover(inkedRuns);
-        filled.forEach([&](const QRect& area) {
-            ink.add(area);
-            mark(area);
-        });
+        if (batchEnd) {
+            // An earlier batch's fills that no clear wiped are ink like any other.
+            fillInk.forEach([&](const QRect& area) { ink.add(area); });
+            fillInk.clear();
+            shown.record(inkedRuns);
+            filled.cover(shown.recorded());
+            filled.forEach([&](const QRect& area) { fillInk.add(area); });
+            tellChangedFills();
+        } else {
+            tellWipedFills();
+            filled.cover(inkedRuns);
+            filled.forEach([&](const QRect& area) {
+                ink.add(area);
+                mark(area);
+            });
+        }
         filled.cover(wipedRuns);
         filled.forEach([&](const QRect& area) {
             if (inkAtStart.intersects(area) || picture.covers(area))
                 mark(area);
         });
+    }
+
+    void tellChangedFills()
+    {
+        shown.changes(ImageRows(widget.image()), changedRuns);
+        filled.cover(changedRuns);
+        filled.forEach([&](const QRect& area) { mark(area); });
+    }
+
+    // The fills a clear wiped, where no batch came to tell what changed.
+    void tellWipedFills()
+    {
+        if (!shown.wiped())
+            return;
+        shown.takeWiped(changedRuns);
+        filled.cover(changedRuns);
+        filled.forEach([&](const QRect& area) { mark(area); });
     }
 
     // The outline drawn again in the background colour takes the earlier one away; where that
@@ -207,6 +244,7 @@ struct Canvas::Impl {
         if (batches++ > 0)
             return;
         inkAtStart = ink;
+        fillInk.forEach([&](const QRect& area) { inkAtStart.add(area); });
         painter.begin(widget.image(), scale());
     }
 
@@ -216,7 +254,7 @@ struct Canvas::Impl {
             paintWaiting();
         if (--batches > 0)
             return;
-        settleFills();
+        settleFills(true);
         painter.end();
         for (const BatchOutline& o : outlines) {
             for (const QRect& piece : o.pieces)
@@ -240,6 +278,13 @@ struct Canvas::Impl {
     {
         waiting.clear();
         settleFills();
+        // What the screen shows of the last batch's fills is read before anything is wiped.
+        if (shown.wiped() && !shown.recorded().empty())
+            tellWipedFills();
+        shown.wipe(ImageRows(widget.image()), background);
+        fillInk.clear();
+        if (shown.wiped())
+            widget.repaintSoon();
         marks.clear();
         recordLost = false;
         for (const BatchOutline& o : outlines) {
@@ -278,8 +323,8 @@ struct Canvas::Impl {
     // no outline waits to be painted.
     bool blank() const
     {
-        return ink.empty() && waiting.empty() && outlines.empty() && batchFills.empty()
-            && !picture.laid;
+        return ink.empty() && fillInk.empty() && waiting.empty() && outlines.empty()
+            && batchFills.empty() && !picture.laid;
     }
 
     const std::vector<double>& keyOf(std::span<const double> callers)
@@ -313,7 +358,7 @@ struct Canvas::Impl {
     {
         paintWaiting();
         settleFills();
-        QRect area = ink.bounds();
+        QRect area = ink.bounds() | fillInk.bounds();
         for (const BatchOutline& o : outlines) {
             for (const QRect& piece : o.pieces)
                 area |= piece;
@@ -328,6 +373,8 @@ struct Canvas::Impl {
         picture.laid = true;
         picture.drawnOver.clear();
         ink.clear();
+        fillInk.clear();
+        shown.record({});
     }
 
     // Where the screen still shows the picture, only what was drawn over it needs a repaint.
@@ -389,6 +436,8 @@ struct Canvas::Impl {
         outlines.clear();
         ink.clear();
         ink.add(widget.image().rect());
+        fillInk.clear();
+        shown.forget();
         picture = RememberedPicture{};
     }
 
@@ -442,6 +491,11 @@ struct Canvas::Impl {
     // Everything outside these rectangles, the outlines and the picture has the background
     // colour, so that a clear only needs to paint them.
     BandedRects<kInkBandRows, kInkPerBand> ink;
+    // The last batch's fills, recorded in `shown`: like ink, but a clear does not tell the
+    // screen of them.
+    BandedRects<kInkBandRows, kInkPerBand> fillInk;
+    ShownFills shown;
+    std::vector<BatchFills::Run> changedRuns;
     int batches = 0;
     BandedRects<kInkBandRows, kInkPerBand> inkAtStart;
     BandExtents<kInkBandRows> filled;  // the last fill's

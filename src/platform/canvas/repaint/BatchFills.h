@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/canvas/repaint/RowOrder.h"
+
 // The fills of one batch of drawing, told apart by what the last fill to paint each pixel
 // painted it in: the band's sector filled in its colour and then all of it inside the band
 // white again leaves the band inked and the inside wiped, which on a pixel that was the
@@ -36,7 +38,7 @@ public:
             for (const Painted& run : painted_)
                 (background_.front() ? wiped : inked).push_back({run.y, run.left, run.right});
         } else if (!painted_.empty()) {
-            sortByRow();
+            inRowOrder(painted_, sorted_, rowStart_);
             // Row by row, the latest fill first: each paints what no later one covers.
             for (std::size_t first = 0; first < sorted_.size();) {
                 std::size_t last = first;
@@ -57,24 +59,6 @@ private:
     struct Painted {
         int y, fill, left, right;
     };
-
-    // The runs in row order by counting, each row's in the order they were painted.
-    void sortByRow()
-    {
-        const auto [low, high] = std::minmax_element(
-            painted_.begin(), painted_.end(),
-            [](const Painted& a, const Painted& b) { return a.y < b.y; });
-        const int top = low->y;
-        rowStart_.assign(static_cast<std::size_t>(high->y - top) + 2, 0);
-        for (const Painted& run : painted_)
-            ++rowStart_[static_cast<std::size_t>(run.y - top) + 1];
-        for (std::size_t row = 1; row < rowStart_.size(); ++row)
-            rowStart_[row] += rowStart_[row - 1];
-        sorted_.resize(painted_.size());
-        for (const Painted& run : painted_)
-            sorted_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(run.y - top)]++)] =
-                run;
-    }
 
     // Adds to `into` the parts of the run that the later fills' runs of its row leave, and
     // covers the run.

@@ -18,3 +18,24 @@ inline void fillPixels(std::uint32_t* first, std::uint32_t* last, std::uint32_t 
     while (first < last)
         *first++ = colour;
 }
+
+// The first column from `x` up to `end` whose pixel is not `colour`, or `end`: eight pixels
+// at a time in a few vector instructions while they all are.
+inline int firstUnlike(const std::uint32_t* row, int x, int end, std::uint32_t colour)
+{
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    while (x + 8 <= end) {
+        Four low, high;
+        std::memcpy(&low, row + x, sizeof low);
+        std::memcpy(&high, row + x + 4, sizeof high);
+        const auto same = (low == colour) & (high == colour);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &same, sizeof halves);
+        if ((halves[0] & halves[1]) != ~std::uint64_t{0})
+            break;
+        x += 8;
+    }
+    while (x < end && row[x] == colour)
+        ++x;
+    return x;
+}
