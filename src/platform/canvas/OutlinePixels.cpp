@@ -52,8 +52,9 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
     for (Entry& e : entries_) {
         if (e.key == key) {
             e.used = clock_;
-            if (!e.outline.kept && e.firstBatch != batch_)
+            if (!e.outline.kept && e.lastBatch + 1 == batch_)
                 paint(mark, pen, size, scale, e.outline);
+            e.lastBatch = batch_;
             return e.outline;
         }
     }
@@ -63,7 +64,7 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
                                  [](const Entry& a, const Entry& b) { return a.used < b.used; });
     e.key = key;
     e.used = clock_;
-    e.firstBatch = batch_;
+    e.lastBatch = batch_;
     e.outline.pieces = pieces();
     e.outline.runs.clear();
     e.outline.kept = false;

@@ -14,10 +14,12 @@
 struct CanvasMark;
 
 // The device pixels that the painter gives a line or a circle, painted onto a mask and kept as
-// runs along the rows once the outline comes back in another batch of drawing, so that it is
+// runs along the rows once the outline comes back in the next batch of drawing, so that it is
 // drawn again, in any colour, by filling its runs: Qt strokes a large circle far more slowly
 // than its pixels take to fill, and the angle marks draw the circles at O again and again.
-// An outline seen in one batch alone (those that follow the pointer) is left to the painter.
+// An outline seen in one batch alone (those that follow the pointer) is left to the painter, and
+// so is one that comes back only some batches later (where a drag turns back on its path): it
+// may not come again, and painting it onto the mask costs more than stroking it.
 class OutlinePixels {
 public:
     using Run = FloodFill::Run;
@@ -30,7 +32,7 @@ public:
 
     // The outline of `mark` as `pen` paints it on an image of `size` whose painter scales
     // canvas pixels by `scale`; `pieces` tells where it may lie, when it is first seen. Its
-    // runs are kept when it is asked for again in another batch than the one that first saw it.
+    // runs are kept when it is asked for again in the batch right after one that saw it.
     const Outline& of(const CanvasMark& mark, const QPen& pen, QSize size, qreal scale,
                       const std::function<std::vector<QRect>()>& pieces);
     // Drawing starts anew: what follows is another batch.
@@ -49,7 +51,7 @@ private:
         Key key;
         Outline outline;
         unsigned long long used = 0;
-        unsigned long long firstBatch = 0;
+        unsigned long long lastBatch = 0;  // that asked for it
     };
     void paint(const CanvasMark& mark, const QPen& pen, QSize size, qreal scale, Outline& out);
 
