@@ -21,14 +21,16 @@ const KeepCase kCases[] = {
     {"TwiceInOneBatch", {1, 1}, false},
     {"InTheNextBatch", {1, 2}, true},
     {"InTheNextBatchAfterTwice", {1, 1, 2}, true},
+    // To and fro between two places.
+    {"TwoBatchesLater", {1, 3}, true},
     // Where a drag turns back on its path, a place comes back some batches later.
-    {"ABatchLater", {1, 3}, false},
-    {"ABatchLaterThenTheNext", {1, 3, 4}, true},
+    {"ThreeBatchesLater", {1, 4}, false},
+    {"ThreeBatchesLaterThenTheNext", {1, 4, 5}, true},
 };
 
 class OutlineKeeping : public testing::TestWithParam<KeepCase> {};
 
-TEST_P(OutlineKeeping, KeepsTheRunsOfAnOutlineThatComesBackInTheNextBatch)
+TEST_P(OutlineKeeping, KeepsTheRunsOfAnOutlineThatComesBackSoon)
 {
     const KeepCase& c = GetParam();
     const QSize size(200, 150);

@@ -52,7 +52,8 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
     for (Entry& e : entries_) {
         if (e.key == key) {
             e.used = clock_;
-            if (!e.outline.kept && e.lastBatch + 1 == batch_)
+            const unsigned long long apart = batch_ - e.lastBatch;
+            if (!e.outline.kept && apart > 0 && apart <= kBatchesApart)
                 paint(mark, pen, size, scale, e.outline);
             e.lastBatch = batch_;
             return e.outline;
