@@ -211,8 +211,7 @@ struct Canvas::Impl {
     void tellChangedFills()
     {
         shown.changes(ImageRows(widget.image()), changedRuns);
-        filled.cover(changedRuns);
-        filled.forEach([&](const QRect& area) { mark(area); });
+        markRuns(changedRuns);
     }
 
     // The fills a clear wiped, where no batch came to tell what changed.
@@ -221,7 +220,13 @@ struct Canvas::Impl {
         if (!shown.wiped())
             return;
         shown.takeWiped(changedRuns);
-        filled.cover(changedRuns);
+        markRuns(changedRuns);
+    }
+
+    // Runs of pixels marked by their width in each band of rows.
+    void markRuns(const std::vector<BatchFills::Run>& runs)
+    {
+        filled.cover(runs);
         filled.forEach([&](const QRect& area) { mark(area); });
     }
 
@@ -279,8 +284,6 @@ struct Canvas::Impl {
         waiting.clear();
         settleFills();
         // What the screen shows of the last batch's fills is read before anything is wiped.
-        if (shown.wiped() && !shown.recorded().empty())
-            tellWipedFills();
         shown.wipe(ImageRows(widget.image()), background);
         fillInk.clear();
         if (shown.wiped())

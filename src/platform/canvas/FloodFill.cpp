@@ -2,9 +2,9 @@
 #include "platform/canvas/FloodFill.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/canvas/repaint/Pixels.h"
+#include "platform/canvas/repaint/RowOrder.h"
 
 namespace {
 
@@ -19,27 +19,11 @@ bool open(std::uint32_t pixel, std::uint32_t boundary)
 // Along a row the fill never meets a pixel it has painted: it paints each run whole, up to the
 // boundary or the edge. So only those two end a run, and the scans below look for them alone.
 
-// Four pixels side by side, which GCC and Clang keep in one vector register on any machine.
-using Four = std::uint32_t __attribute__((vector_size(16)));
-
-// Whether none of the eight pixels from `first` on is the boundary, in a few vector
-// instructions.
-bool noneIs(const std::uint32_t* first, std::uint32_t boundary)
-{
-    Four low, high;
-    std::memcpy(&low, first, sizeof low);
-    std::memcpy(&high, first + 4, sizeof high);
-    const auto apart = (low != boundary) & (high != boundary);
-    std::uint64_t halves[2];
-    std::memcpy(halves, &apart, sizeof halves);
-    return (halves[0] & halves[1]) == ~std::uint64_t{0};
-}
-
 // The first column after `x` going right, up to `end`, that ends the run holding `x`.
 int openRightOf(const std::uint32_t* row, int x, int end, std::uint32_t boundary)
 {
     ++x;
-    while (x + 8 <= end && noneIs(row + x, boundary))
+    while (x + 8 <= end && noneOfEightIs(row + x, boundary))
         x += 8;
     while (x < end && row[x] != boundary)
         ++x;
@@ -50,7 +34,7 @@ int openRightOf(const std::uint32_t* row, int x, int end, std::uint32_t boundary
 int openLeftOf(const std::uint32_t* row, int x, std::uint32_t boundary)
 {
     --x;
-    while (x >= 7 && noneIs(row + x - 7, boundary))
+    while (x >= 7 && noneOfEightIs(row + x - 7, boundary))
         x -= 8;
     while (x >= 0 && row[x] != boundary)
         --x;
@@ -127,7 +111,7 @@ void FloodFill::findRuns(PixelBuffer image, Run within, std::uint32_t colour,
     const std::uint32_t* row = image.pixels + static_cast<std::ptrdiff_t>(within.y) * image.stride;
     const int end = std::min(within.right + 1, image.width);
     for (int x = std::max(within.left, 0); x < end;) {
-        while (x + 8 <= end && noneIs(row + x, colour))
+        while (x + 8 <= end && noneOfEightIs(row + x, colour))
             x += 8;
         while (x < end && row[x] != colour)
             ++x;
@@ -164,13 +148,7 @@ void FloodFill::findWalls(PixelBuffer image, std::uint32_t boundary, MayHold exa
     rowStart_.assign(wallStart_.begin(), wallStart_.end() - 1);
     for (const Run& wall : found_)
         walls_[rowStart_[wall.y]++] = wall;
-    const auto leftOf = [](const Run& a, const Run& b) { return a.left < b.left; };
-    for (int y = 0; y < image.height; ++y) {
-        const auto first = walls_.begin() + wallStart_[y];
-        const auto last = walls_.begin() + wallStart_[y + 1];
-        for (auto w = first; w != last; ++w)
-            std::rotate(std::upper_bound(first, w, *w, leftOf), w, w + 1);
-    }
+    fromTheLeftInEachRow(walls_);
 }
 
 void FloodFill::findOpenings(PixelBuffer image)

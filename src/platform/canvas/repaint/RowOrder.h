@@ -23,3 +23,19 @@ void inRowOrder(const std::vector<Run>& runs, std::vector<Run>& sorted, std::vec
     for (const Run& run : runs)
         sorted[static_cast<std::size_t>(rowStart[static_cast<std::size_t>(run.y - top)]++)] = run;
 }
+
+// Runs in row order, each row's few then put in order of their left ends, keeping the order of
+// those that begin together.
+template <class Run>
+void fromTheLeftInEachRow(std::vector<Run>& runs)
+{
+    const auto leftOf = [](const Run& a, const Run& b) { return a.left < b.left; };
+    for (auto first = runs.begin(); first != runs.end();) {
+        auto last = first;
+        while (last != runs.end() && last->y == first->y)
+            ++last;
+        for (auto r = first; r != last; ++r)
+            std::rotate(std::upper_bound(first, r, *r, leftOf), r, r + 1);
+        first = last;
+    }
+}

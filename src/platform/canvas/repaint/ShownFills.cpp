@@ -9,15 +9,7 @@
 void ShownFills::record(const std::vector<Run>& runs)
 {
     inRowOrder(runs, recorded_, rowStart_);
-    const auto leftOf = [](const Run& a, const Run& b) { return a.left < b.left; };
-    for (auto first = recorded_.begin(); first != recorded_.end();) {
-        auto last = first;
-        while (last != recorded_.end() && last->y == first->y)
-            ++last;
-        for (auto r = first; r != last; ++r)
-            std::rotate(std::upper_bound(first, r, *r, leftOf), r, r + 1);
-        first = last;
-    }
+    fromTheLeftInEachRow(recorded_);
 }
 
 void ShownFills::wipe(const ImageRows& image, QRgb background)

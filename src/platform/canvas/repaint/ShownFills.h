@@ -24,7 +24,9 @@ public:
     const std::vector<Run>& recorded() const { return recorded_; }
 
     // Wipes the image along the recorded runs to `background`, keeping what it held there:
-    // what the screen shows, or will repaint anyway. The record is dropped.
+    // what the screen shows, or will repaint anyway. The record is dropped. A record is only
+    // made once the wiped runs before it were told (`changes`), so the runs kept here never
+    // overlap.
     void wipe(const ImageRows& image, QRgb background);
     bool wiped() const { return !shown_.empty(); }
     // The pixels the screen shows otherwise than `image` now holds them: the wiped ones that
