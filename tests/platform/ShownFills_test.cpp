@@ -23,21 +23,19 @@ QRgb colourOf(char c)
     return c == '.' ? kBackground : 0xFF000000u | std::uint8_t(std::tolower(c));
 }
 
-QImage imageOf(const Picture& picture)
-{
-    QImage image(static_cast<int>(picture[0].size()), static_cast<int>(picture.size()),
-                 QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, colourOf(picture[y][x]));
-    return image;
-}
-
 void paint(QImage& image, const Picture& picture)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, colourOf(picture[y][x]));
+}
+
+QImage imageOf(const Picture& picture)
+{
+    QImage image(static_cast<int>(picture[0].size()), static_cast<int>(picture.size()),
+                 QImage::Format_RGB32);
+    paint(image, picture);
+    return image;
 }
 
 // The fills' runs, from the bottom row up and each row's from the right, as a fill may tell
