@@ -78,10 +78,10 @@ void ChangeOfScaleWithEveryBox(benchmark::State& state)
 }
 BENCHMARK(ChangeOfScaleWithEveryBox)->Unit(benchmark::kMillisecond);
 
-// A hand's drag: the pointer walks round the circle a degree per movement.
-void PWalkWithEveryBox(benchmark::State& state)
+// A hand's drag: the pointer walks round the circle a degree per movement, so that the wedge
+// at P is a new one each time, as in a real drag (not one of two places, as above).
+void walkP(benchmark::State& state, ShownWindow& w)
 {
-    ShownWindow w;
     const FigureState& s = w.f.state;
     pressWithEveryBox(w, s.px, s.py);
     double angle = s.angP;
@@ -90,7 +90,21 @@ void PWalkWithEveryBox(benchmark::State& state)
         moveTo(w, to.x, to.y);
     }
 }
+
+void PWalkWithEveryBox(benchmark::State& state)
+{
+    ShownWindow w;
+    walkP(state, w);
+}
 BENCHMARK(PWalkWithEveryBox);
+
+void PWalkWithEveryBoxAtScaleTwo(benchmark::State& state)
+{
+    ShownWindow w;
+    w.resize(2028, 1400);
+    walkP(state, w);
+}
+BENCHMARK(PWalkWithEveryBoxAtScaleTwo);
 
 void AMovementWithEveryBox(benchmark::State& state)
 {
