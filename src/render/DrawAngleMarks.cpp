@@ -94,6 +94,10 @@ void DrawAngleMarks(Form1& f)
     else
         ReadoutFromBtoA(f);
 
+    // Every fill below chooses its colour: the marks start from the same fill settings
+    // whatever the drawing before left, so that the canvas knows them again the next time.
+    canvas.setFillSolid(false);
+    canvas.setFillColour(plan.colourO);
     const Canvas::Batch batch(canvas);
     // Everything at O, band included, depends on these alone: while only P moves, the canvas
     // lays it down again from memory.
