@@ -18,14 +18,17 @@ struct KeepCase {
 
 const KeepCase kCases[] = {
     {"SeenOnce", {1}, false},
-    {"TwiceInOneBatch", {1, 1}, false},
-    {"InTheNextBatch", {1, 2}, true},
-    {"InTheNextBatchAfterTwice", {1, 1, 2}, true},
+    {"ThriceInOneBatch", {1, 1, 1}, false},
+    // The marks at O drawn anew where P crosses A or B: in two batches, then laid from memory.
+    {"InTwoBatchesRunning", {1, 2}, false},
+    {"InTwoBatchesRunningAskedOftenInEach", {1, 1, 2, 2}, false},
+    // The circles at O while A moves.
+    {"InThreeBatchesRunning", {1, 2, 3}, true},
     // To and fro between two places.
-    {"TwoBatchesLater", {1, 3}, true},
+    {"EveryOtherBatch", {1, 3, 5}, true},
     // Where a drag turns back on its path, a place comes back some batches later.
-    {"ThreeBatchesLater", {1, 4}, false},
-    {"ThreeBatchesLaterThenTheNext", {1, 4, 5}, true},
+    {"ThreeBatchesLaterThenRunning", {1, 4, 5}, false},
+    {"ThreeBatchesLaterThenRunningOnceMore", {1, 4, 5, 6}, true},
 };
 
 class OutlineKeeping : public testing::TestWithParam<KeepCase> {};

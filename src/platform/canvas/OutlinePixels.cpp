@@ -53,7 +53,9 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
         if (e.key == key) {
             e.used = clock_;
             const unsigned long long apart = batch_ - e.lastBatch;
-            if (!e.outline.kept && apart > 0 && apart <= kBatchesApart)
+            if (apart > 0)
+                e.batchesRunning = apart <= kBatchesApart ? e.batchesRunning + 1 : 1;
+            if (!e.outline.kept && e.batchesRunning >= kBatchesToKeep)
                 paint(mark, pen, size, scale, e.outline);
             e.lastBatch = batch_;
             return e.outline;
@@ -66,6 +68,7 @@ const OutlinePixels::Outline& OutlinePixels::of(const CanvasMark& mark, const QP
     e.key = key;
     e.used = clock_;
     e.lastBatch = batch_;
+    e.batchesRunning = 1;
     e.outline.pieces = pieces();
     e.outline.runs.clear();
     e.outline.kept = false;
