@@ -68,16 +68,18 @@ QImage paintedByTheToolkit(const CanvasMark& m, qreal scale)
 
 class MarkOutlines : public ::testing::TestWithParam<Outlines> {};
 
-// The mark painter keeps the pixels of the outlines it drew and draws them again from those:
-// each outline, drawn after all the others, has exactly the toolkit's pixels, and every pixel
-// lies within the pieces that tell where it may lie.
+// The mark painter keeps the pixels of the outlines it draws batch after batch and draws them
+// again from those: each outline, drawn in every other batch with another between (kept from
+// its third drawing on), has exactly the toolkit's pixels each time, and every pixel lies
+// within the pieces that tell where it may lie.
 TEST_P(MarkOutlines, HaveTheToolkitsOwnPixelsDrawnAgainAndAfterOthers)
 {
     const Outlines& o = GetParam();
     const std::vector<CanvasMark> all = marks(o.width);
     MarkPainter painter;
-    for (int round = 0; round < 2; ++round) {
-        for (const CanvasMark& m : all) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (int round = 0; round < 8; ++round) {
+            const CanvasMark& m = all[(i + round % 2) % all.size()];
             const QImage expected = paintedByTheToolkit(m, o.scale);
             QImage image(expected.size(), QImage::Format_RGB32);
             image.fill(0xFFFFFFFF);
