@@ -87,17 +87,17 @@ void DrawAngleMarks(Form1& f)
 {
     Canvas& canvas = f.gamen;
     const FigureState& s = f.state;
+    // The marks start from the same drawing settings whatever the drawing before left, so that
+    // the canvas knows the marks at O again the next time: every fill below chooses its colour.
     canvas.setDrawWidth(1);
+    canvas.setFillSolid(false);
+    canvas.setFillColour(palette::white);
     const AngleMarkPlan plan = planAngleMarks(s);
     if (plan.pOutsideArc)
         ReadoutFromAtoB(f);
     else
         ReadoutFromBtoA(f);
 
-    // Every fill below chooses its colour: the marks start from the same fill settings
-    // whatever the drawing before left, so that the canvas knows them again the next time.
-    canvas.setFillSolid(false);
-    canvas.setFillColour(plan.colourO);
     const Canvas::Batch batch(canvas);
     // Everything at O, band included, depends on these alone: while only P moves, the canvas
     // lays it down again from memory.
